@@ -1,0 +1,153 @@
+#include "AsyncConnection.h"
+
+#include <QAtomicInt>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Owns the database; lives on the connection's thread and is only touched there.
+class AsyncConnectionWorker final : public QObject
+{
+public:
+    explicit AsyncConnectionWorker(const QString &connectionName) : m_connectionName(connectionName) { }
+
+    SqlResult open(const QString &file)
+    {
+        SqlResult result;
+        close();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
+            db.setDatabaseName(file);
+            if (!db.open()) {
+                result.error = db.lastError().text();
+            } else {
+                // SQLite opens any file lazily; reading the schema proves it is a database.
+                QSqlQuery probe(db);
+                if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
+                    result.error = probe.lastError().text();
+                } else {
+                    result.ok = true;
+                    m_isOpen = true;
+                }
+            }
+        }
+        if (!result.ok)
+            close();
+        return result;
+    }
+
+    SqlResult execute(const QString &statement, const QVariantList &values)
+    {
+        SqlResult result;
+        if (!m_isOpen) {
+            result.error = u"The database is not open."_s;
+            return result;
+        }
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        if (!query.prepare(statement)) {
+            result.error = query.lastError().text();
+            return result;
+        }
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            result.error = query.lastError().text();
+            return result;
+        }
+        if (query.isSelect()) {
+            const QSqlRecord columns = query.record();
+            while (query.next()) {
+                QVariantMap row;
+                for (int i = 0; i < columns.count(); ++i)
+                    row.insert(columns.fieldName(i), query.value(i));
+                result.rows.append(row);
+            }
+        }
+        result.ok = true;
+        result.lastInsertId = query.lastInsertId();
+        result.rowsAffected = query.numRowsAffected();
+        return result;
+    }
+
+    void close()
+    {
+        m_isOpen = false;
+        if (QSqlDatabase::contains(m_connectionName)) {
+            QSqlDatabase::database(m_connectionName, false).close();
+            QSqlDatabase::removeDatabase(m_connectionName);
+        }
+    }
+
+private:
+    QString m_connectionName;
+    bool m_isOpen = false;
+};
+
+AsyncConnection::AsyncConnection(QObject *parent) : QObject(parent)
+{
+    static QAtomicInt counter;
+    const QString name = u"quentaro-connection-"_s + QString::number(counter.fetchAndAddRelaxed(1));
+    m_worker = new AsyncConnectionWorker(name);
+    m_worker->moveToThread(&m_thread);
+    m_thread.setObjectName(name);
+    m_thread.start();
+}
+
+AsyncConnection::~AsyncConnection()
+{
+    // Queued after every statement given so far, so they all run before the database closes.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker] {
+            worker->close();
+            delete worker;
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    m_thread.wait();
+}
+
+void AsyncConnection::open(const QString &file, QObject *receiver, Handler handler)
+{
+    m_file = file;
+    post([worker = m_worker, file] { return worker->open(file); }, receiver, std::move(handler), true);
+}
+
+void AsyncConnection::execute(
+    const QString &statement, const QVariantList &values, QObject *receiver, Handler handler)
+{
+    post([worker = m_worker, statement, values] { return worker->execute(statement, values); }, receiver,
+        std::move(handler), false);
+}
+
+void AsyncConnection::post(
+    std::function<SqlResult()> work, QObject *receiver, Handler handler, bool isOpenJob)
+{
+    ++m_pending;
+    const bool tiedToReceiver = receiver != nullptr;
+    QPointer<QObject> guard(receiver);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [work = std::move(work), guard, tiedToReceiver, handler = std::move(handler), isOpenJob,
+            connection = this] {
+            SqlResult result = work();
+            // Back to the interface thread. The connection outlives this call (its destructor waits for
+            // the thread), and results still queued when it goes are dropped with it.
+            QMetaObject::invokeMethod(
+                connection,
+                [connection, result = std::move(result), guard, tiedToReceiver, handler, isOpenJob] {
+                    --connection->m_pending;
+                    if (isOpenJob)
+                        connection->m_open = result.ok;
+                    if (handler && (!tiedToReceiver || guard))
+                        handler(result);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the app asks of the device beyond its own window: opening an address in the system (browser
+// or store) and leaving the application. Tests put a recording double in its place.
+class DeviceServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceServices(QObject *parent = nullptr);
+
+    // Opens url with the system; false when nothing could open it.
+    virtual bool openUrl(const QString &url);
+    // Ends the application at once.
+    virtual void exitApplication();
+
+    // Store links ("market://details?id=...") have no handler on a desktop; they open the store's
+    // web page instead. Other addresses stay as they are.
+    static QString desktopAddress(const QString &url);
+};

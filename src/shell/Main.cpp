@@ -1,0 +1,275 @@
+#include "Main.h"
+
+#include "CustomRuntimeDPIProvider.h"
+#include "MainWindow.h"
+#include "ViewCatalog.h"
+#include "platform/AsyncConnection.h"
+#include "platform/DeviceScreen.h"
+#include "platform/DeviceServices.h"
+#include "platform/FontLibrary.h"
+#include "platform/PictureLoader.h"
+#include "platform/SplashScreen.h"
+#include "platform/Storage.h"
+#include "platform/Theme.h"
+#include "platform/ViewNavigator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Main *g_instance = nullptr;
+
+// Puts the shipped database file at relativePath into the storage folder unless it is there already,
+// and returns the working file. The copy goes to a temporary name first and is renamed into place
+// only when complete, so an interrupted copy never leaves a broken database for later runs to keep.
+std::optional<QString> workingDatabase(const QString &relativePath)
+{
+    const auto target = Storage::storagePath(relativePath);
+    const auto shipped = Storage::installPath(relativePath);
+    if (!target || !shipped)
+        return std::nullopt;
+    if (QFileInfo::exists(*target))
+        return target;
+    if (!QDir().mkpath(QFileInfo(*target).absolutePath()))
+        return std::nullopt;
+    const QString partial = *target + u".part"_s;
+    QFile::remove(partial);
+    if (!QFile::copy(*shipped, partial))
+        return std::nullopt;
+    // The shipped file is read-only; the working copy is written to.
+    QFile::setPermissions(
+        partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFile::rename(partial, *target)) {
+        QFile::remove(partial);
+        return std::nullopt;
+    }
+    return target;
+}
+
+} // namespace
+
+Main::Main() : Main(Settings(Settings::defaultFile()))
+{ }
+
+Main::Main(const Settings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings), m_device(std::make_unique<DeviceServices>())
+{
+    Q_ASSERT_X(!g_instance, "Main", "one application object per run");
+    g_instance = this;
+    if (QCoreApplication::applicationName().isEmpty() || QCoreApplication::applicationName() != u"quentaro")
+        QCoreApplication::setApplicationName(u"quentaro"_s);
+
+    OS = settings.os;
+    LOCALE_DIR = settings.localeDir;
+    STORE = settings.store;
+    APP_ID = settings.appId;
+    APP_URL = settings.appUrl;
+    AD_XML_URL = settings.adXmlUrl;
+    AD_IMAGE_URL = settings.adImageUrl;
+    ASSETS_URL = settings.assetsUrl;
+    GALLERY_URL = settings.galleryUrl;
+
+    DeviceScreen::setResolution(settings.screenSize);
+    DeviceScreen::setDensity(settings.screenDensity);
+    DeviceScreen::setApplicationDpi(CustomRuntimeDPIProvider().runtimeDPI());
+
+    const QString install = Storage::installDir();
+    FontLibrary::registerAppFonts(install);
+    m_strings.load(install + u'/' + LOCALE_DIR + u"/strings.properties"_s);
+
+    conn = new AsyncConnection(this);
+    connUser = new AsyncConnection(this);
+}
+
+Main::~Main()
+{
+    delete m_window;
+    g_instance = nullptr;
+}
+
+Main *Main::instance()
+{
+    return g_instance;
+}
+
+QString Main::text(const QString &key)
+{
+    return g_instance ? g_instance->m_strings.text(key) : key;
+}
+
+void Main::setDepthCount(double depth)
+{
+    if (m_depthCount == depth)
+        return;
+    m_depthCount = depth;
+    emit depthCountChanged();
+}
+
+int Main::applicationDPI() const
+{
+    return DeviceScreen::applicationDpi();
+}
+
+MainWindow *Main::window() const
+{
+    return m_window;
+}
+
+ViewNavigator *Main::navigator() const
+{
+    return m_window ? m_window->navigator() : nullptr;
+}
+
+void Main::setDeviceServices(std::unique_ptr<DeviceServices> services)
+{
+    if (services)
+        m_device = std::move(services);
+}
+
+void Main::setStart(const QString &stamp)
+{
+    LAST_VISIT = stamp;
+    conn->execute(u"UPDATE options SET pass = ? WHERE id = 1"_s, { stamp });
+}
+
+void Main::start()
+{
+    // The splash covers the black window until the main menu is ready.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        qApp->setStyleSheet(Theme::styleSheet());
+    m_window = new MainWindow(m_settings.screenSize);
+    m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
+    m_window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
+    ViewCatalog::registerAll(*m_window->navigator());
+    connect(
+        m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
+    connect(m_window->splash(), &SplashScreen::finished, this, [this] {
+        if (m_menuPushed)
+            emit mainMenuShown();
+    });
+    const QImage splash = PictureLoader::shared().loadLocal(LOCALE_DIR + u"/images/splash.jpg"_s);
+    m_window->splash()->start(splash, m_settings.splashMinimumMs);
+    m_window->show();
+
+    applyEditionValues();
+    openMainDatabase();
+    // Added to the stage once the window has been shown; nothing waits for that.
+    QMetaObject::invokeMethod(this, &Main::addedToStage, Qt::QueuedConnection);
+}
+
+void Main::applyEditionValues()
+{
+    if (LOCALE_DIR == u"ru") {
+        templateWidth = 540;
+        templateHeght = 310;
+    }
+    const StorePages &pages = m_settings.secondAppPages;
+    const bool russian = LOCALE_DIR == u"ru";
+    if (STORE == u"apple")
+        QX2_URL = russian ? pages.appleRu : pages.appleEn;
+    else if (STORE == u"google")
+        QX2_URL = russian ? pages.googleRu : pages.googleEn;
+    else
+        QX2_URL = pages.amazon;
+}
+
+void Main::openMainDatabase()
+{
+    const auto file = workingDatabase(text(u"DB_MAIN_PATH"_s));
+    if (!file) {
+        m_mainDatabaseFailed = true;
+        pushMainMenu();
+        return;
+    }
+    conn->open(*file, this, [this](const SqlResult &result) {
+        if (!result.ok) {
+            m_mainDatabaseFailed = true;
+            pushMainMenu();
+            return;
+        }
+        readSymbols();
+    });
+}
+
+void Main::addedToStage()
+{
+    if (wStage)
+        return;
+    wStage = m_window ? m_window->width() : m_settings.screenSize.width();
+    hStage = m_window ? m_window->height() : m_settings.screenSize.height();
+    openUserDB();
+}
+
+void Main::openUserDB()
+{
+    const auto file = workingDatabase(text(u"DB_USER_PATH"_s));
+    if (!file) {
+        emit userDatabaseOpened(false);
+        return;
+    }
+    connUser->open(*file, this, [this](const SqlResult &result) {
+        m_userDatabaseReady = result.ok;
+        emit userDatabaseOpened(result.ok);
+    });
+}
+
+// Each read goes on to the next in its result handler; a failed read leaves its catalogue empty and
+// the chain goes on, so the main menu always comes.
+void Main::readSymbols()
+{
+    conn->execute(u"SELECT * FROM symbols"_s, {}, this, [this](const SqlResult &result) {
+        if (result.ok && !result.rows.isEmpty()) {
+            QList<CatalogueSymbol> symbols;
+            symbols.reserve(result.rows.size());
+            for (const QVariantMap &row : result.rows)
+                symbols.append(CatalogueSymbol::fromRow(row));
+            dp = std::move(symbols);
+        }
+        readAffirmations();
+    });
+}
+
+void Main::readAffirmations()
+{
+    conn->execute(u"SELECT * FROM affirm"_s, {}, this, [this](const SqlResult &result) {
+        if (result.ok && !result.rows.isEmpty()) {
+            QList<CatalogueAffirmation> affirmations;
+            affirmations.reserve(result.rows.size());
+            for (const QVariantMap &row : result.rows)
+                affirmations.append(CatalogueAffirmation::fromRow(row));
+            dp2 = std::move(affirmations);
+        }
+        readOptions();
+    });
+}
+
+void Main::readOptions()
+{
+    conn->execute(u"SELECT * FROM options"_s, {}, this, [this](const SqlResult &result) {
+        if (result.ok && !result.rows.isEmpty()) {
+            const QVariantMap &row = result.rows.first();
+            bgImage = row.value(u"bgimage"_s).toString();
+            bgColor = row.value(u"bgcolor"_s).toString();
+            useGuides = row.value(u"gardline"_s).toString();
+            crop = row.value(u"crop"_s).toString();
+            const QString pass = row.value(u"pass"_s).toString();
+            LAST_VISIT = pass == u"pass" ? u"0"_s : pass;
+        }
+        pushMainMenu();
+    });
+}
+
+void Main::pushMainMenu()
+{
+    if (m_menuPushed || !m_window)
+        return;
+    m_menuPushed = true;
+    m_window->navigator()->pushView(u"FirstView"_s);
+    emit startupFinished();
+    m_window->splash()->dismiss();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "CatalogueAffirmation.h"
+#include "CatalogueSymbol.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/Settings.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class AsyncConnection;
+class BoardElement;
+class DeviceServices;
+class MainWindow;
+class ViewNavigator;
+
+// The application object: one per run, the single holder of the state that every screen reads and
+// writes (edition constants, service addresses, the two database connections, the catalogues, the
+// mirror of the options row, the current board, the stage size, the daily offer). It also runs the
+// start-up: copying and opening the databases, reading the catalogues and the options, and showing
+// the main menu. Screens reach it through instance().
+class Main final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double depthCount READ depthCount WRITE setDepthCount NOTIFY depthCountChanged)
+
+public:
+    explicit Main(const Settings &settings, QObject *parent = nullptr);
+    // With the settings of Settings::defaultFile().
+    Main();
+    ~Main() override;
+
+    static Main *instance();
+    // A text of the resource bundle by key (the key itself while no bundle is loaded).
+    static QString text(const QString &key);
+
+    // Runs the start-up: the splash, the edition values, the databases, the catalogues, the options
+    // row and the main menu.
+    void start();
+
+    // The edition.
+    QString OS;
+    QString LOCALE_DIR;
+    QString STORE;
+    QString APP_ID;
+    QString APP_URL;
+    const QString AD_ID_ADV = QStringLiteral("12");
+
+    // Service addresses.
+    QString AD_XML_URL;
+    QString AD_IMAGE_URL;
+    QString ASSETS_URL;
+    QString GALLERY_URL;
+    QString QX2_URL;
+
+    // The main database and the user database (voice records).
+    AsyncConnection *conn = nullptr;
+    AsyncConnection *connUser = nullptr;
+
+    // The catalogues, read once at start.
+    QList<CatalogueSymbol> dp;
+    QList<CatalogueAffirmation> dp2;
+
+    // Mirror of the options row.
+    QString bgImage;
+    QString bgColor = QStringLiteral("0xffffff");
+    QString useGuides = QStringLiteral("yes");
+    QString crop = QStringLiteral("sq");
+    // Stamp of the last daily offer; unset until the options row has been read (unset counts as 0).
+    std::optional<QString> LAST_VISIT;
+
+    // The current board: its live elements in the order added, the descriptors of a stored board to
+    // build, the template it came from ("" for a new board) and the picture saved last.
+    QList<BoardElement *> objects;
+    QList<QVariantMap> links;
+    QString currTemplate;
+    // The ready templates of the last template listing.
+    QStringList listTemplates;
+    QImage bd;
+
+    // The daily new-symbol offer.
+    QString startTitle;
+    QString startImage;
+    QString startDesc;
+
+    // Reference stage of the ready templates, and the stage, recorded once.
+    int templateWidth = 1024;
+    int templateHeght = 768;
+    std::optional<double> wStage;
+    std::optional<double> hStage;
+
+    // The star vote being sent, 1 to 5; 0 for none.
+    int currRating = 0;
+    bool shareServiceStarted = false;
+
+    // The highest depth handed out on the board.
+    double depthCount() const { return m_depthCount; }
+    void setDepthCount(double depth);
+
+    // Stores the stamp of the last daily offer, in memory at once and in the options row.
+    void setStart(const QString &stamp);
+
+    // The DPI class of the run: 160, 240 or 320.
+    int applicationDPI() const;
+
+    const Settings &settings() const { return m_settings; }
+    LocalizedStrings &strings() { return m_strings; }
+    MainWindow *window() const;
+    ViewNavigator *navigator() const;
+    DeviceServices &device() const { return *m_device; }
+    void setDeviceServices(std::unique_ptr<DeviceServices> services);
+
+    // The main database's file failed to copy or open, or the user database's (for the start-up's
+    // callers and tests; nothing is shown to the user).
+    bool mainDatabaseFailed() const { return m_mainDatabaseFailed; }
+    bool userDatabaseReady() const { return m_userDatabaseReady; }
+
+signals:
+    void depthCountChanged();
+    // Start-up has pushed the main menu.
+    void startupFinished();
+    // The user database's open has ended, well or not.
+    void userDatabaseOpened(bool ok);
+    // The main menu shows and the splash has gone.
+    void mainMenuShown();
+
+private:
+    void applyEditionValues();
+    void openMainDatabase();
+    void addedToStage();
+    void openUserDB();
+    void readSymbols();
+    void readAffirmations();
+    void readOptions();
+    void pushMainMenu();
+
+    Settings m_settings;
+    LocalizedStrings m_strings;
+    std::unique_ptr<DeviceServices> m_device;
+    QPointer<MainWindow> m_window;
+    double m_depthCount = 0;
+    bool m_mainDatabaseFailed = false;
+    bool m_userDatabaseReady = false;
+    bool m_menuPushed = false;
+};

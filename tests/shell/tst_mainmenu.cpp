@@ -1,0 +1,240 @@
+#include "platform/ActionBar.h"
+#include "platform/BitmapImage.h"
+#include "platform/PopUpSkin.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/BackButton.h"
+#include "shell/ExitView.h"
+#include "shell/FirstView.h"
+#include "shell/ImageButton.h"
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestMainMenu final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init()
+    {
+        PopUpSkin::setFadeDuration(0);
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_storage.reset();
+    }
+
+    void theBackKeyOpensTheExitScreenAndNeverLeaves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("device back key") << int(Qt::Key_Back);
+        QTest::newRow("escape on a desktop") << int(Qt::Key_Escape);
+    }
+    void theBackKeyOpensTheExitScreenAndNeverLeaves()
+    {
+        QFETCH(int, key);
+        start();
+        QWidget *window = m_app->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key(key));
+        QCOMPARE(topName(), u"ExitView"_s);
+        QCOMPARE(m_device->exitRequests, 0);
+        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"APP_EXIT"_s));
+    }
+
+    void cancelReturnsToTheSameMenuAndBackOpensANewOne()
+    {
+        start();
+        View *menu = m_app->navigator()->activeView();
+        m_app->navigator()->backKeyPressed();
+        auto *exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        QVERIFY(exit);
+        TestSupport::tap(exit->cancelButton());
+        QCOMPARE(m_app->navigator()->activeView(), menu);
+        QCOMPARE(m_app->navigator()->length(), 1);
+
+        m_app->navigator()->backKeyPressed();
+        exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        QCOMPARE(exit->backButton()->text(), Main::text(u"BACK_BTN_ANDROID"_s));
+        TestSupport::tap(exit->backButton());
+        QCOMPARE(
+            m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"ExitView"_s, u"FirstView"_s }));
+        QVERIFY(m_app->navigator()->activeView() != menu);
+    }
+
+    void theExitScreenLeavesOrRates()
+    {
+        start();
+        m_app->navigator()->backKeyPressed();
+        auto *exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        TestSupport::tap(exit->rateButton());
+        QCOMPARE(m_device->openedUrls, QStringList { u"market://details?id=air."_s + m_app->APP_ID });
+        QCOMPARE(m_device->exitRequests, 0);
+        TestSupport::tap(exit->exitButton());
+        QCOMPARE(m_device->exitRequests, 1);
+    }
+
+    void theMenuOpensItsScreensWithoutARequest_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("new board") << u"newBoardBtn"_s << u"SecondView"_s;
+        QTest::newRow("templates") << u"templatesBtn"_s << u"TemplateView"_s;
+        QTest::newRow("options") << u"optionsBtn"_s << u"OptionsView"_s;
+        QTest::newRow("help") << u"helpBtn"_s << u"InfornationView"_s;
+        QTest::newRow("other apps") << u"otherAppsBtn"_s << u"AdvView"_s;
+    }
+    void theMenuOpensItsScreensWithoutARequest()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        start();
+        auto *control = m_app->navigator()->activeView()->findChild<QAbstractButton *>(button);
+        QVERIFY(control && control->isVisible());
+        TestSupport::tap(control);
+        QCOMPARE(topName(), screen);
+        QVERIFY(!m_app->navigator()->activeView()->hasData());
+        // The screen still to come shows its title and leads back.
+        QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
+        auto *back = m_app->navigator()->actionBar()->findChild<BackButton *>();
+        TestSupport::tap(back);
+        QCOMPARE(topName(), u"FirstView"_s);
+    }
+
+    void aNewBoardForgetsTheTemplateButKeepsTheBoard()
+    {
+        start();
+        m_app->currTemplate = u"A1B2C3"_s;
+        // A stand-in for an element: the menu must leave the collection as it is, not look into it.
+        auto *element = reinterpret_cast<BoardElement *>(quintptr(0x10));
+        m_app->objects.append(element);
+        m_app->links.append(QVariantMap { { u"type"_s, u"MyImage"_s } });
+        m_app->setDepthCount(7);
+        TestSupport::tap(static_cast<FirstView *>(m_app->navigator()->activeView())->newBoardButton());
+        QCOMPARE(m_app->currTemplate, QString());
+        QCOMPARE(m_app->objects, QList<BoardElement *> { element });
+        QCOMPARE(m_app->links.size(), 1);
+        QCOMPARE(m_app->depthCount(), 7.0);
+        m_app->objects.clear();
+        QCOMPARE(topName(), u"SecondView"_s);
+    }
+
+    void theExitButtonLeavesAtOnce()
+    {
+        start();
+        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
+        QVERIFY(menu->exitButton()->isVisible());
+        TestSupport::tap(menu->exitButton());
+        QCOMPARE(m_device->exitRequests, 1);
+    }
+
+    void theOtherEditionHasNoExitButtonAndNoBackKeyOfItsOwn()
+    {
+        Settings settings = TestSupport::testSettings();
+        settings.os = u"ios"_s;
+        start(settings);
+        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
+        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"APP_NAME_IOS"_s));
+        QVERIFY(!menu->exitButton()->isVisible());
+        QVERIFY(!menu->handlesBackKey());
+        // The navigator's own default applies: on the last screen that leaves the app.
+        m_app->navigator()->backKeyPressed();
+        QCOMPARE(topName(), u"FirstView"_s);
+        QCOMPARE(m_device->exitRequests, 1);
+    }
+
+    void activatingTheMenuAgainChangesNothing()
+    {
+        start();
+        m_app->navigator()->pushView(u"OptionsView"_s);
+        m_app->navigator()->popView();
+        m_app->navigator()->backKeyPressed();
+        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"ExitView"_s }));
+        auto *menu = m_app->navigator()->viewAt(0);
+        QCOMPARE(static_cast<FirstView *>(menu)->exitButton()->parent(), menu);
+    }
+
+    void everyScreenNameOpens()
+    {
+        start();
+        const QStringList names { u"SecondView"_s, u"TemplateView"_s, u"OptionsView"_s, u"InfornationView"_s,
+            u"InfornationView1"_s, u"AdvView"_s, u"TransformView"_s, u"CategoryView"_s, u"SymbolsView"_s,
+            u"Affirm"_s, u"MyAffirm"_s, u"MySymbolsView"_s, u"WebSymbolsView"_s, u"CropImage"_s,
+            u"RecordsList"_s, u"RecordView"_s, u"BackGroundImage"_s, u"FontView"_s, u"StartView"_s,
+            u"SaveTemplateView"_s, u"SaveFieldView"_s, u"OpenListView"_s, u"UsersTemplates"_s,
+            u"PublishView"_s, u"ShareItView"_s, u"ExitView"_s };
+        for (const QString &name : names) {
+            QVERIFY2(m_app->navigator()->isRegistered(name), qPrintable(name));
+            m_app->navigator()->pushView(name);
+            QCOMPARE(topName(), name);
+            QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
+        }
+        QVERIFY2(
+            m_app->strings().missingKeys().isEmpty(), qPrintable(m_app->strings().missingKeys().join(u' ')));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
+        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+        QTest::newRow("320") << QSize(1280, 800) << 320.0 << 320;
+    }
+    void screens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        start(TestSupport::testSettings(screen, density));
+        QCOMPARE(m_app->applicationDPI(), dpi);
+        QWidget *window = m_app->window();
+        QCOMPARE(window->size(), screen);
+        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
+        // Every control of the menu lies wholly on the screen.
+        for (QWidget *control :
+            { static_cast<QWidget *>(menu->newBoardButton()), static_cast<QWidget *>(menu->templatesButton()),
+                static_cast<QWidget *>(menu->optionsButton()), static_cast<QWidget *>(menu->helpButton()),
+                static_cast<QWidget *>(menu->otherAppsButton()) }) {
+            const QRect onScreen(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(window->rect().contains(onScreen), qPrintable(control->objectName()));
+        }
+        QCOMPARE(menu->optionsButton()->imageDisplay()->width(), ImageButton::pictureWidth(dpi, false));
+        TestSupport::saveScreen(window, u"main-menu-"_s + QString::number(dpi));
+        m_app->navigator()->backKeyPressed();
+        TestSupport::saveScreen(window, u"exit-screen-"_s + QString::number(dpi));
+    }
+
+private:
+    void start(const Settings &settings = TestSupport::testSettings())
+    {
+        m_app = std::make_unique<Main>(settings);
+        auto device = std::make_unique<RecordingDeviceServices>();
+        m_device = device.get();
+        m_app->setDeviceServices(std::move(device));
+        QVERIFY(TestSupport::startAndWait(*m_app));
+    }
+    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
+
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<Main> m_app;
+    RecordingDeviceServices *m_device = nullptr;
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,323 @@
+#include "platform/AsyncConnection.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/Main.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Runs statements on an SQLite file directly, as another program would.
+void runOn(const QString &file, const QStringList &statements)
+{
+    const QString name = u"direct"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QVariant valueOn(const QString &file, const QString &select)
+{
+    const QString name = u"direct-read"_s;
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(select) && query.next())
+                value = query.value(0);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+SqlResult runAndWait(AsyncConnection *conn, const QString &statement, const QVariantList &values = {})
+{
+    SqlResult result;
+    bool done = false;
+    QObject receiver;
+    conn->execute(statement, values, &receiver, [&](const SqlResult &r) {
+        result = r;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 5000))
+        qWarning("statement timed out: %s", qPrintable(statement));
+    return result;
+}
+
+void writeGarbage(const QString &file)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(8192, '\x7f'));
+}
+
+QString topViewName(const Main &app)
+{
+    return app.navigator() && app.navigator()->activeView() ? app.navigator()->activeView()->viewName()
+                                                            : QString();
+}
+
+} // namespace
+
+class TestStartup final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init() { m_storage = std::make_unique<TestSupport::TemporaryStorage>(); }
+    void cleanup() { m_storage.reset(); }
+
+    void aFirstRunCopiesBothDatabasesAndLoadsTheCatalogues()
+    {
+        const QString storage = m_storage->storageDir();
+        QVERIFY(!QFile::exists(storage + u"/db/main.db"_s));
+        Main app(TestSupport::testSettings());
+        QSignalSpy userOpened(&app, &Main::userDatabaseOpened);
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(userOpened.count() == 1 || userOpened.wait());
+        QVERIFY(userOpened.first().first().toBool());
+
+        QVERIFY(QFile::exists(storage + u"/db/main.db"_s));
+        QVERIFY(QFile::exists(storage + u"/db/user.db"_s));
+        QVERIFY(!QFile::exists(storage + u"/db/main.db.part"_s));
+        QCOMPARE(app.conn->file(), storage + u"/db/main.db"_s);
+        QVERIFY(app.conn->isOpen());
+        QVERIFY(app.connUser->isOpen());
+
+        QVERIFY(app.dp.size() >= 120);
+        QVERIFY(app.dp2.size() >= 100);
+        // Table order: the first record is the first row of the shipped table.
+        QCOMPARE(app.dp.first().id,
+            valueOn(storage + u"/db/main.db"_s, u"SELECT min(id) FROM symbols"_s).toString());
+        QVERIFY(!app.dp.first().file.isEmpty() && !app.dp.first().category.isEmpty());
+        QVERIFY(!app.dp2.first().text.isEmpty());
+
+        QCOMPARE(app.bgImage, QString());
+        QCOMPARE(app.bgColor, u"0xffffff"_s);
+        QCOMPARE(app.useGuides, u"yes"_s);
+        QCOMPARE(app.crop, u"sq"_s);
+        QCOMPARE(app.LAST_VISIT, u"0"_s);
+        QCOMPARE(app.wStage, 1024.0);
+        QCOMPARE(app.hStage, 768.0);
+        QCOMPARE(app.templateWidth, 1024);
+        QCOMPARE(app.templateHeght, 768);
+        QCOMPARE(app.QX2_URL, app.settings().secondAppPages.googleEn);
+        QCOMPARE(app.applicationDPI(), 240);
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+        QCOMPARE(app.navigator()->length(), 1);
+    }
+
+    void aSecondRunKeepsWhatTheFirstAdded()
+    {
+        {
+            Main first(TestSupport::testSettings());
+            QSignalSpy userOpened(&first, &Main::userDatabaseOpened);
+            QVERIFY(TestSupport::startAndWait(first));
+            QVERIFY(userOpened.count() == 1 || userOpened.wait());
+            QVERIFY(runAndWait(first.conn, u"INSERT INTO myaffirm (text) VALUES (?)"_s, { u"I keep going"_s })
+                        .ok);
+            QVERIFY(runAndWait(first.connUser, u"INSERT INTO records (name, url) VALUES (?, ?)"_s,
+                { u"Morning"_s, u"app-storage:/records/myVoice1.mp3"_s })
+                        .ok);
+        }
+        Main second(TestSupport::testSettings());
+        QSignalSpy userOpened(&second, &Main::userDatabaseOpened);
+        QVERIFY(TestSupport::startAndWait(second));
+        QVERIFY(userOpened.count() == 1 || userOpened.wait());
+        const SqlResult own = runAndWait(second.conn, u"SELECT text FROM myaffirm"_s);
+        QCOMPARE(own.rows.size(), 1);
+        QCOMPARE(own.rows.first().value(u"text"_s).toString(), u"I keep going"_s);
+        const SqlResult records = runAndWait(second.connUser, u"SELECT name FROM records"_s);
+        QCOMPARE(records.rows.size(), 1);
+    }
+
+    void theOptionsRowFillsTheMirror_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("bgImage");
+        QTest::addColumn<QString>("bgColor");
+        QTest::addColumn<QString>("useGuides");
+        QTest::addColumn<QString>("crop");
+        QTest::addColumn<QString>("lastVisit");
+        QTest::newRow("fresh install")
+            << QString() << QString() << u"0xffffff"_s << u"yes"_s << u"sq"_s << u"0"_s;
+        QTest::newRow("a stamp of 12 digits") << u"UPDATE options SET pass = '123456789012'"_s << QString()
+                                              << u"0xffffff"_s << u"yes"_s << u"sq"_s << u"123456789012"_s;
+        QTest::newRow("chosen options")
+            << u"UPDATE options SET bgimage = 'en/bg/5.jpg', bgcolor = '', gardline = 'no', crop = 'cl'"_s
+            << u"en/bg/5.jpg"_s << QString() << u"no"_s << u"cl"_s << u"0"_s;
+        QTest::newRow("no row") << u"DELETE FROM options"_s << QString() << u"0xffffff"_s << u"yes"_s
+                                << u"sq"_s << u"unset"_s;
+    }
+    void theOptionsRowFillsTheMirror()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, bgImage);
+        QFETCH(QString, bgColor);
+        QFETCH(QString, useGuides);
+        QFETCH(QString, crop);
+        QFETCH(QString, lastVisit);
+        TestSupport::InstallCopy install;
+        if (!update.isEmpty())
+            runOn(install.file(u"db/main.db"_s), { update });
+        Main app(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(app));
+        QCOMPARE(app.bgImage, bgImage);
+        QCOMPARE(app.bgColor, bgColor);
+        QCOMPARE(app.useGuides, useGuides);
+        QCOMPARE(app.crop, crop);
+        if (lastVisit == u"unset")
+            QVERIFY(!app.LAST_VISIT.has_value());
+        else
+            QCOMPARE(app.LAST_VISIT, lastVisit);
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+    }
+
+    void anEmptySymbolTableStillLoadsTheAffirmations()
+    {
+        TestSupport::InstallCopy install;
+        runOn(install.file(u"db/main.db"_s), { u"DELETE FROM symbols"_s });
+        Main app(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(app.dp.isEmpty());
+        QVERIFY(!app.dp2.isEmpty());
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+    }
+
+    void aUserDatabaseThatCannotOpenDoesNotHoldUpTheMenu()
+    {
+        TestSupport::InstallCopy install;
+        writeGarbage(install.file(u"db/user.db"_s));
+        Main app(TestSupport::testSettings());
+        QSignalSpy userOpened(&app, &Main::userDatabaseOpened);
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(userOpened.count() == 1 || userOpened.wait());
+        QVERIFY(!userOpened.first().first().toBool());
+        QVERIFY(!app.connUser->isOpen());
+        QVERIFY(!app.dp.isEmpty());
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+    }
+
+    void aMainDatabaseThatCannotBeCopiedDoesNotHoldUpTheMenu()
+    {
+        TestSupport::InstallCopy install;
+        QVERIFY(QFile::remove(install.file(u"db/main.db"_s)));
+        Main app(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(app.mainDatabaseFailed());
+        QVERIFY(app.dp.isEmpty());
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+        // Nothing half-made stays behind for the next run to trust.
+        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db"_s));
+        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+    }
+
+    void aBrokenWorkingDatabaseDoesNotHoldUpTheMenu()
+    {
+        QDir().mkpath(m_storage->storageDir() + u"/db"_s);
+        writeGarbage(m_storage->storageDir() + u"/db/main.db"_s);
+        Main app(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(app.mainDatabaseFailed());
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+    }
+
+    void anInterruptedCopyIsMadeAgain()
+    {
+        QDir().mkpath(m_storage->storageDir() + u"/db"_s);
+        writeGarbage(m_storage->storageDir() + u"/db/main.db.part"_s);
+        Main app(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(app));
+        QVERIFY(!app.mainDatabaseFailed());
+        QVERIFY(!app.dp.isEmpty());
+        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+    }
+
+    void theDailyStampIsKeptAtOnceAndForTheNextRun()
+    {
+        {
+            Main app(TestSupport::testSettings());
+            QVERIFY(TestSupport::startAndWait(app));
+            app.setStart(u"765432109876"_s);
+            QCOMPARE(app.LAST_VISIT, u"765432109876"_s);
+            QVERIFY(QTest::qWaitFor([&] { return !app.conn->isRunning(); }, 5000));
+        }
+        Main next(TestSupport::testSettings());
+        QVERIFY(TestSupport::startAndWait(next));
+        QCOMPARE(next.LAST_VISIT, u"765432109876"_s);
+    }
+
+    void theSecondAppsPageFollowsStoreAndLanguage_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        const StorePages pages = Settings().secondAppPages;
+        QTest::newRow("apple en") << u"apple"_s << u"en"_s << pages.appleEn;
+        QTest::newRow("apple ru") << u"apple"_s << u"ru"_s << pages.appleRu;
+        QTest::newRow("google en") << u"google"_s << u"en"_s << pages.googleEn;
+        QTest::newRow("google ru") << u"google"_s << u"ru"_s << pages.googleRu;
+        QTest::newRow("amazon en") << u"amazon"_s << u"en"_s << pages.amazon;
+        QTest::newRow("amazon ru") << u"amazon"_s << u"ru"_s << pages.amazon;
+    }
+    void theSecondAppsPageFollowsStoreAndLanguage()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        Settings settings = TestSupport::testSettings();
+        settings.store = store;
+        settings.localeDir = language;
+        Main app(settings);
+        QVERIFY(TestSupport::startAndWait(app));
+        QCOMPARE(app.QX2_URL, expected);
+        QCOMPARE(app.templateWidth, language == u"ru" ? 540 : 1024);
+        QCOMPARE(app.templateHeght, language == u"ru" ? 310 : 768);
+    }
+
+    void theSplashStaysForItsMinimum()
+    {
+        Settings settings = TestSupport::testSettings();
+        settings.splashMinimumMs = 400;
+        Main app(settings);
+        QSignalSpy pushed(&app, &Main::startupFinished);
+        QSignalSpy shown(&app, &Main::mainMenuShown);
+        QElapsedTimer clock;
+        clock.start();
+        app.start();
+        QVERIFY(pushed.wait(5000));
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(shown.wait(5000));
+        QVERIFY(clock.elapsed() >= 390);
+    }
+
+private:
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

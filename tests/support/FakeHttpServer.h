@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include <functional>
+
+// One request as the fake server received it.
+struct FakeHttpRequest
+{
+    QByteArray method;
+    // The request target as sent: path and query.
+    QByteArray target;
+    // Header names in lower case.
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+
+    QByteArray path() const
+    {
+        return target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
+    }
+    QByteArray query() const
+    {
+        return target.indexOf('?') < 0 ? QByteArray() : target.mid(target.indexOf('?') + 1);
+    }
+};
+
+struct FakeHttpResponse
+{
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+    // Close the connection without any answer.
+    bool drop = false;
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests: it answers by route and records every request.
+class FakeHttpServer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<FakeHttpResponse(const FakeHttpRequest &)>;
+
+    explicit FakeHttpServer(QObject *parent = nullptr);
+
+    // Listens on a free port of 127.0.0.1.
+    bool listen();
+    quint16 port() const { return m_server.serverPort(); }
+    // "http://127.0.0.1:<port>", without a trailing slash.
+    QString baseUrl() const;
+
+    // Requests whose method matches (empty: any) and whose path starts with pathPrefix get handler's
+    // answer; the first route that matches wins. Unrouted requests get 404.
+    void route(const QByteArray &method, const QByteArray &pathPrefix, Handler handler);
+    // A fixed answer for a route.
+    void reply(const QByteArray &method, const QByteArray &pathPrefix, const FakeHttpResponse &response);
+
+    QList<FakeHttpRequest> requests;
+
+signals:
+    void requestReceived(const FakeHttpRequest &request);
+
+private:
+    struct Route
+    {
+        QByteArray method;
+        QByteArray prefix;
+        Handler handler;
+    };
+    void serve(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QList<Route> m_routes;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};

@@ -1,0 +1,115 @@
+#include "TestSupport.h"
+
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace TestSupport {
+
+TemporaryStorage::TemporaryStorage() : m_previous(qgetenv("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+}
+
+TemporaryStorage::~TemporaryStorage()
+{
+    qputenv("XDG_DATA_HOME", m_previous);
+}
+
+QString TemporaryStorage::storageDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+InstallCopy::InstallCopy() : m_previous(qgetenv("QUENTARO_ASSETS"))
+{
+    const QString from = builtAssets();
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = m_dir.path() + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    qputenv("QUENTARO_ASSETS", QFile::encodeName(m_dir.path()));
+}
+
+InstallCopy::~InstallCopy()
+{
+    qputenv("QUENTARO_ASSETS", m_previous);
+}
+
+QString builtAssets()
+{
+    return QStringLiteral(QUENTARO_BUILD_ASSETS_DIR);
+}
+
+QString sourceDir()
+{
+    return QStringLiteral(QUENTARO_SOURCE_DIR);
+}
+
+Settings testSettings(const QSize &screen, double density)
+{
+    Settings settings;
+    settings.splashMinimumMs = 0;
+    settings.screenSize = screen;
+    settings.screenDensity = density;
+    // Nothing under test may reach outside this machine.
+    settings.adXmlUrl = u"http://127.0.0.1:9/xml/"_s;
+    settings.adImageUrl = u"http://127.0.0.1:9/xml/icons/"_s;
+    settings.assetsUrl = u"http://127.0.0.1:9"_s;
+    settings.galleryUrl = u"http://127.0.0.1:9"_s;
+    return settings;
+}
+
+bool startAndWait(Main &app, int timeoutMs)
+{
+    QSignalSpy shown(&app, &Main::mainMenuShown);
+    app.start();
+    if (shown.isEmpty() && !shown.wait(timeoutMs))
+        return false;
+    // Let the first paint of the menu happen.
+    QTest::qWait(10);
+    return true;
+}
+
+void tapWindowAt(QWidget *window, const QPoint &windowPos)
+{
+    QWidget *target = window->childAt(windowPos);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, windowPos);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+void tap(QWidget *widget, const QPoint &pos)
+{
+    const QPoint local = pos == QPoint(-1, -1) ? widget->rect().center() : pos;
+    tapWindowAt(widget->window(), widget->mapTo(widget->window(), local));
+}
+
+QString saveScreen(QWidget *widget, const QString &name)
+{
+    QString folder = qEnvironmentVariable("QUENTARO_SCREENS");
+    if (folder.isEmpty())
+        folder = QStringLiteral(QUENTARO_SCREENS_DIR);
+    QDir().mkpath(folder);
+    const QString file = folder + u'/' + name + u".png"_s;
+    widget->grab().save(file);
+    return file;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Settings.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+class Main;
+class QWidget;
+
+namespace TestSupport {
+
+// A fresh, empty private storage for one test: XDG_DATA_HOME points at a temporary folder while
+// the object lives.
+class TemporaryStorage final
+{
+public:
+    TemporaryStorage();
+    ~TemporaryStorage();
+    // The app's own storage folder inside it.
+    QString storageDir() const;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+};
+
+// A writable copy of the install folder the build made, used as the install folder while the object
+// lives, so a test can replace a shipped database or remove a file.
+class InstallCopy final
+{
+public:
+    InstallCopy();
+    ~InstallCopy();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &relativePath) const { return m_dir.path() + u'/' + relativePath; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// The install folder the build made.
+QString builtAssets();
+// The project's source folder.
+QString sourceDir();
+
+// Settings for an app under test: no splash wait, the given device screen.
+Settings testSettings(const QSize &screen = QSize(1024, 768), double density = 0);
+
+// Starts app and waits until its main menu shows.
+bool startAndWait(Main &app, int timeoutMs = 15000);
+
+// A press and release at pos of the widget that a finger at windowPos of window would hit.
+void tapWindowAt(QWidget *window, const QPoint &windowPos);
+// A press and release at the centre (or pos) of widget, delivered as a real touch would be.
+void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
+
+// Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
+QString saveScreen(QWidget *widget, const QString &name);
+
+} // namespace TestSupport
