@@ -23,23 +23,35 @@ int FontLibrary::registerAppFonts(const QString &installDir)
     QFile list(installDir + u"/fonts/fonts.txt"_s);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    int registered = 0;
+    // Lines: family, weight, style, file, and the family name the file's faces carry.
+    QHash<QString, QStringList> filesOf;
+    QHash<QString, QString> faceFamilyOf;
     const QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        if (line.startsWith(u'#'))
-            continue;
         const QStringList fields = line.split(u'\t');
-        if (fields.size() < 4)
+        if (line.startsWith(u'#') || fields.size() < 5)
             continue;
-        const int id = QFontDatabase::addApplicationFont(installDir + u"/fonts/"_s + fields.at(3).trimmed());
-        if (id < 0)
-            continue;
-        ++registered;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) {
-            registeredFamilies().insert(fields.at(0), families.first());
-            QFont::insertSubstitution(fields.at(0), families.first());
+        filesOf[fields.at(0)].append(fields.at(3).trimmed());
+        faceFamilyOf.insert(fields.at(0), fields.at(4).trimmed());
+    }
+
+    int registered = 0;
+    for (auto family = filesOf.cbegin(); family != filesOf.cend(); ++family) {
+        QString resolved = faceFamilyOf.value(family.key());
+        // Reading a font file costs far more than asking the system, which usually has these faces.
+        if (QFontDatabase::styles(resolved).size() < family.value().size()) {
+            for (const QString &file : family.value()) {
+                const int id = QFontDatabase::addApplicationFont(installDir + u"/fonts/"_s + file);
+                if (id < 0)
+                    continue;
+                ++registered;
+                const QStringList names = QFontDatabase::applicationFontFamilies(id);
+                if (!names.isEmpty())
+                    resolved = names.first();
+            }
         }
+        registeredFamilies().insert(family.key(), resolved);
+        QFont::insertSubstitution(family.key(), resolved);
     }
     return registered;
 }

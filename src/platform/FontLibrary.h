@@ -4,13 +4,15 @@
 #include <QString>
 
 // The three font families of boards and screens, "Verdana", "Times" and "Courier", each with four
-// faces, shipped in the install folder (fonts/fonts.txt lists them) and registered at start.
+// faces, shipped in the install folder (fonts/fonts.txt lists them). A family whose four faces the
+// system already has is used from there; otherwise its shipped files are registered at start.
 class FontLibrary final
 {
 public:
     FontLibrary() = delete;
 
-    // Registers every face listed in <installDir>/fonts/fonts.txt; returns how many were registered.
+    // Makes every family listed in <installDir>/fonts/fonts.txt available; returns how many shipped
+    // files had to be registered.
     static int registerAppFonts(const QString &installDir);
     // The family name Qt knows for one of the three app families; other names pass unchanged.
     static QString qtFamily(const QString &family);

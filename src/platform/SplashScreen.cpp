@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 
@@ -11,13 +12,18 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     parent->installEventFilter(this);
 }
 
-void SplashScreen::start(const QImage &picture, int minimumMs)
+void SplashScreen::start(const QString &file, int minimumMs)
 {
-    m_picture = picture;
+    setGeometry(parentWidget()->rect());
+    // Decoded straight at the size it is shown at, which for a JPEG costs a fraction of the whole.
+    QImageReader reader(file);
+    const QSize natural = reader.size();
+    if (natural.isValid())
+        reader.setScaledSize(natural.scaled(size(), Qt::KeepAspectRatio));
+    m_picture = reader.read();
     m_minimumMs = qMax(0, minimumMs);
     m_dismissed = false;
     m_shown.start();
-    setGeometry(parentWidget()->rect());
     show();
     raise();
 }

@@ -13,8 +13,8 @@ class SplashScreen final : public QWidget
 public:
     explicit SplashScreen(QWidget *parent);
 
-    // Shows picture over the parent from now on, for at least minimumMs.
-    void start(const QImage &picture, int minimumMs);
+    // Shows the picture of file over the parent from now on, for at least minimumMs.
+    void start(const QString &file, int minimumMs);
     // Start-up is done: the splash goes as soon as its minimum time has passed.
     void dismiss();
     bool isShowing() const { return isVisible(); }

@@ -7,7 +7,6 @@
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
 #include "platform/FontLibrary.h"
-#include "platform/PictureLoader.h"
 #include "platform/SplashScreen.h"
 #include "platform/Storage.h"
 #include "platform/Theme.h"
@@ -144,7 +143,6 @@ void Main::start()
         qApp->setStyleSheet(Theme::styleSheet());
     m_window = new MainWindow(m_settings.screenSize);
     m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
-    m_window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
     ViewCatalog::registerAll(*m_window->navigator());
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
@@ -152,8 +150,15 @@ void Main::start()
         if (m_menuPushed)
             emit mainMenuShown();
     });
-    const QImage splash = PictureLoader::shared().loadLocal(LOCALE_DIR + u"/images/splash.jpg"_s);
-    m_window->splash()->start(splash, m_settings.splashMinimumMs);
+    // The window's icon matters only to a desktop's task bar; it is read once the menu shows.
+    connect(this, &Main::mainMenuShown, m_window, [window = m_window] {
+        window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
+    }, Qt::QueuedConnection);
+    // A splash of no minimum time is no splash at all.
+    if (m_settings.splashMinimumMs > 0) {
+        m_window->splash()->start(Storage::installPath(LOCALE_DIR + u"/images/splash.jpg"_s).value_or(QString()),
+                                  m_settings.splashMinimumMs);
+    }
     m_window->show();
 
     applyEditionValues();
@@ -271,5 +276,8 @@ void Main::pushMainMenu()
     m_menuPushed = true;
     m_window->navigator()->pushView(u"FirstView"_s);
     emit startupFinished();
-    m_window->splash()->dismiss();
+    if (m_window->splash()->isShowing())
+        m_window->splash()->dismiss();
+    else
+        emit mainMenuShown();
 }

@@ -166,15 +166,18 @@ void AssetVerifier::checkFonts()
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(u'\t');
-        if (fields.size() != 4 || !families.contains(fields[0]) || !weights.contains(fields[1])
+        if (fields.size() != 5 || !families.contains(fields[0]) || !weights.contains(fields[1])
             || !styles.contains(fields[2])) {
             m_problems.append(u"fonts/fonts.txt: bad line \"%1\""_s.arg(line));
             continue;
         }
         faces.insert(fields[0] + u' ' + fields[1] + u' ' + fields[2]);
         const QString file = m_dir + u"/fonts/"_s + fields[3];
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
             m_problems.append(u"fonts/%1 is not a usable font"_s.arg(fields[3]));
+        else if (!QFontDatabase::applicationFontFamilies(id).contains(fields[4]))
+            m_problems.append(u"fonts/%1 is not of the family %2"_s.arg(fields[3], fields[4]));
     }
     if (faces.size() != 12)
         m_problems.append(u"fonts/fonts.txt lists %1 distinct faces, expected 12"_s.arg(faces.size()));

@@ -1,0 +1,92 @@
+// Measures the time from starting the app's process until its main menu has been drawn (with no
+// splash wait and the shipped catalogue), against the same for a bare Qt window. Each is started
+// many times, alternating, and the medians are compared: the goal is at most 1.5 times the window.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Wall-clock milliseconds from starting program until it has printed "ready" and ended.
+double timeOne(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || !process.readAllStandardOutput().startsWith("ready"))
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+
+    QTemporaryDir home;
+    QFile config(home.filePath(QStringLiteral("quentaro.ini")));
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write("[startup]\nsplash_minimum_ms=0\n");
+    config.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QUENTARO_CONFIG"), config.fileName());
+    environment.remove(QStringLiteral("QUENTARO_ASSETS"));
+
+    const QString app = QStringLiteral(QUENTARO_APP_BINARY);
+    const QString bare = QStringLiteral(QUENTARO_BARE_BINARY);
+    const QStringList appArguments { QStringLiteral("--exit-when-ready") };
+
+    QList<double> firstRuns;
+    QList<double> laterRuns;
+    QList<double> bareRuns;
+    QList<double> textRuns;
+    for (int round = 0; round < rounds; ++round) {
+        // A new user: the databases are copied into an empty storage.
+        QTemporaryDir fresh;
+        QProcessEnvironment firstStart = environment;
+        firstStart.insert(QStringLiteral("XDG_DATA_HOME"), fresh.path());
+        const double first = timeOne(app, appArguments, firstStart);
+        // The same user again: the storage holds the databases already.
+        const double later = timeOne(app, appArguments, firstStart);
+        const double window = timeOne(bare, {}, environment);
+        const double text = timeOne(bare, { QStringLiteral("--with-text") }, environment);
+        if (first < 0 || later < 0 || window < 0 || text < 0) {
+            std::fprintf(stderr, "a start failed in round %d\n", round);
+            return 1;
+        }
+        firstRuns.append(first);
+        laterRuns.append(later);
+        bareRuns.append(window);
+        textRuns.append(text);
+    }
+
+    const double bareMedian = median(bareRuns);
+    std::printf("starts per program: %d\n", rounds);
+    std::printf("bare Qt window:         %7.1f ms (median)\n", bareMedian);
+    std::printf("same with a text label: %7.1f ms (median)\n", median(textRuns));
+    std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", median(firstRuns),
+                median(firstRuns) / bareMedian);
+    std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", median(laterRuns),
+                median(laterRuns) / bareMedian);
+    std::printf("goal: at most 1.50 x the window\n");
+    return 0;
+}
