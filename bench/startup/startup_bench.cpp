@@ -84,9 +84,9 @@ int main(int argc, char *argv[])
     std::printf("bare Qt window:         %7.1f ms (median)\n", bareMedian);
     std::printf("same with a text label: %7.1f ms (median)\n", median(textRuns));
     std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", median(firstRuns),
-                median(firstRuns) / bareMedian);
+        median(firstRuns) / bareMedian);
     std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", median(laterRuns),
-                median(laterRuns) / bareMedian);
+        median(laterRuns) / bareMedian);
     std::printf("goal: at most 1.50 x the window\n");
     return 0;
 }

@@ -81,6 +81,12 @@ void PopUpContainer::open(QWidget *owner, bool modal)
     if (parentWidget() != window)
         setParent(window);
     window->installEventFilter(this);
+    // Lifted out of its creator into the window, it would outlive a screen that goes away while it is
+    // open and cover the app for good; it goes with its creator and with its owner instead.
+    for (QWidget *keeper : { m_homeParent.data(), owner }) {
+        if (keeper)
+            connect(keeper, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
+    }
     m_open = true;
     openList().append(this);
     updatePlacement();

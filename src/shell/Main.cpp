@@ -50,6 +50,16 @@ std::optional<QString> workingDatabase(const QString &relativePath)
     return target;
 }
 
+// The rows of a result as catalogue records, in the order returned.
+template<typename Record> QList<Record> recordsOf(const SqlResult &result)
+{
+    QList<Record> records;
+    records.reserve(result.rows.size());
+    for (const QVariantMap &row : result.rows)
+        records.append(Record::fromRow(row));
+    return records;
+}
+
 } // namespace
 
 Main::Main() : Main(Settings(Settings::defaultFile()))
@@ -151,13 +161,17 @@ void Main::start()
             emit mainMenuShown();
     });
     // The window's icon matters only to a desktop's task bar; it is read once the menu shows.
-    connect(this, &Main::mainMenuShown, m_window, [window = m_window] {
-        window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
-    }, Qt::QueuedConnection);
+    connect(
+        this, &Main::mainMenuShown, m_window,
+        [window = m_window] {
+            window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
+        },
+        Qt::QueuedConnection);
     // A splash of no minimum time is no splash at all.
     if (m_settings.splashMinimumMs > 0) {
-        m_window->splash()->start(Storage::installPath(LOCALE_DIR + u"/images/splash.jpg"_s).value_or(QString()),
-                                  m_settings.splashMinimumMs);
+        m_window->splash()->start(
+            Storage::installPath(LOCALE_DIR + u"/images/splash.jpg"_s).value_or(QString()),
+            m_settings.splashMinimumMs);
     }
     m_window->show();
 
@@ -228,13 +242,8 @@ void Main::openUserDB()
 void Main::readSymbols()
 {
     conn->execute(u"SELECT * FROM symbols"_s, {}, this, [this](const SqlResult &result) {
-        if (result.ok && !result.rows.isEmpty()) {
-            QList<CatalogueSymbol> symbols;
-            symbols.reserve(result.rows.size());
-            for (const QVariantMap &row : result.rows)
-                symbols.append(CatalogueSymbol::fromRow(row));
-            dp = std::move(symbols);
-        }
+        if (result.ok && !result.rows.isEmpty())
+            dp = recordsOf<CatalogueSymbol>(result);
         readAffirmations();
     });
 }
@@ -242,13 +251,8 @@ void Main::readSymbols()
 void Main::readAffirmations()
 {
     conn->execute(u"SELECT * FROM affirm"_s, {}, this, [this](const SqlResult &result) {
-        if (result.ok && !result.rows.isEmpty()) {
-            QList<CatalogueAffirmation> affirmations;
-            affirmations.reserve(result.rows.size());
-            for (const QVariantMap &row : result.rows)
-                affirmations.append(CatalogueAffirmation::fromRow(row));
-            dp2 = std::move(affirmations);
-        }
+        if (result.ok && !result.rows.isEmpty())
+            dp2 = recordsOf<CatalogueAffirmation>(result);
         readOptions();
     });
 }

@@ -188,6 +188,20 @@ private slots:
         QCOMPARE(m_window->grab().toImage().pixelColor(400, 100), QColor(Qt::black));
     }
 
+    void anOpenPopUpGoesWithTheScreenThatMadeIt()
+    {
+        auto *screen = new QWidget(m_window.get());
+        QPointer<PopUpContainer> popUp = new PopUpContainer(screen);
+        popUp->open(screen, true);
+        QCOMPARE(popUp->parentWidget(), m_window.get());
+        delete screen;
+        QTRY_VERIFY(popUp.isNull());
+        QCOMPARE(PopUpContainer::topOpen(), nullptr);
+        QSignalSpy clicks(m_beneath, &QPushButton::clicked);
+        TestSupport::tapWindowAt(m_window.get(), m_beneath->geometry().center());
+        QCOMPARE(clicks.count(), 1);
+    }
+
     void aPopUpOfAGoneOwnerGoesWithIt()
     {
         auto *creator = new QWidget(m_window.get());

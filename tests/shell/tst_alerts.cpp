@@ -173,15 +173,7 @@ private slots:
         QCOMPARE(alert.panelBox()->message(), u"Second text"_s);
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-        QTest::newRow("320") << QSize(1280, 800) << 320.0 << 320;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(); }
     void screens()
     {
         QFETCH(QSize, screen);
