@@ -3,6 +3,8 @@
 #include "ExitView.h"
 #include "FirstView.h"
 #include "PlaceholderView.h"
+#include "editor/EditorViews.h"
+#include "library/LibraryViews.h"
 #include "platform/ViewNavigator.h"
 
 #include <array>
@@ -52,4 +54,7 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         navigator.registerView(
             QString::fromUtf16(view.name), [titleKey] { return new PlaceholderView(titleKey); });
     }
+    // The screens built so far take the place of their placeholders.
+    EditorViews::registerAll(navigator);
+    LibraryViews::registerAll(navigator);
 }
