@@ -1,8 +1,13 @@
 #include "EditorViews.h"
 
+#include "BackGroundImage.h"
+#include "FontView.h"
 #include "platform/ViewNavigator.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 void EditorViews::registerAll(ViewNavigator &navigator)
 {
-    Q_UNUSED(navigator)
+    navigator.registerView(u"FontView"_s, [] { return new FontView; });
+    navigator.registerView(u"BackGroundImage"_s, [] { return new BackGroundImage; });
 }

@@ -1,8 +1,11 @@
 #include "LibraryViews.h"
 
+#include "StartView.h"
 #include "platform/ViewNavigator.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 void LibraryViews::registerAll(ViewNavigator &navigator)
 {
-    Q_UNUSED(navigator)
+    navigator.registerView(u"StartView"_s, [] { return new StartView; });
 }

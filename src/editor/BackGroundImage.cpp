@@ -1,0 +1,219 @@
+#include "BackGroundImage.h"
+
+#include "BackgroundItemRenderer.h"
+#include "ColorPicker.h"
+#include "platform/AsyncConnection.h"
+#include "platform/ColorText.h"
+#include "platform/DeviceScreen.h"
+#include "platform/SkinnableContainer.h"
+#include "platform/Storage.h"
+#include "platform/Theme.h"
+#include "platform/ViewNavigator.h"
+#include "shell/BackButton.h"
+#include "shell/Main.h"
+#include "shell/MyBorderSkin.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScroller>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+BackGroundImage::BackGroundImage()
+{
+    setObjectName(u"BackGroundImage"_s);
+
+    m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
+    setNavigationContent({ m_backBtn });
+    m_helpBtn = new QPushButton(this);
+    m_helpBtn->setObjectName(u"helpBtn"_s);
+    m_helpBtn->setProperty("role", u"actionBar"_s);
+    m_helpBtn->setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
+    const int helpIcon = DeviceScreen::scaled(26);
+    m_helpBtn->setIconSize(QSize(helpIcon, helpIcon));
+    m_helpBtn->setAccessibleName(Main::text(u"MENU_HELP"_s));
+    m_helpBtn->setToolTip(Main::text(u"MENU_HELP"_s));
+    connect(m_helpBtn, &QPushButton::clicked, this, [this] {
+        navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 2 } });
+    });
+    setActionContent({ m_helpBtn });
+
+    auto *column = new QVBoxLayout(this);
+    const int gap = DeviceScreen::scaled(10);
+    column->setContentsMargins(gap, gap, gap, 0);
+    column->setSpacing(gap);
+
+    auto *strip = new SkinnableContainer(this);
+    strip->setObjectName(u"colorStrip"_s);
+    strip->setSkin(new MyBorderSkin(strip));
+    auto *row = new QHBoxLayout(strip->contentGroup());
+    const int inner = DeviceScreen::scaled(10);
+    row->setContentsMargins(DeviceScreen::scaled(16), inner, inner, inner);
+    row->setSpacing(DeviceScreen::scaled(10));
+    auto *hint = new QLabel(Main::text(u"BG_HINT"_s), strip->contentGroup());
+    hint->setObjectName(u"bgHint"_s);
+    hint->setWordWrap(true);
+    hint->setFont(Theme::font(14));
+    hint->setStyleSheet(u"color: #CBD5E1;"_s);
+    m_bgColorPicker = new ColorPicker(strip->contentGroup());
+    m_bgColorPicker->setObjectName(u"bgColorPicker"_s);
+    m_bgColorPicker->setFixedSize(DeviceScreen::scaled(72), DeviceScreen::scaled(34));
+    m_saveColorBtn = new QPushButton(Main::text(u"BG_SAVE_COLOR"_s), strip->contentGroup());
+    m_saveColorBtn->setObjectName(u"saveColorBtn"_s);
+    m_saveColorBtn->setProperty("role", u"primary"_s);
+    m_saveColorBtn->setIcon(QIcon(Storage::installPath(u"icons/colors.png"_s).value_or(QString())));
+    const int icon = DeviceScreen::scaled(24);
+    m_saveColorBtn->setIconSize(QSize(icon, icon));
+    m_saveColorBtn->setAccessibleName(Main::text(u"BG_SAVE_COLOR"_s));
+    m_saveColorBtn->setToolTip(Main::text(u"BG_SAVE_COLOR"_s));
+    connect(m_saveColorBtn, &QPushButton::clicked, this, &BackGroundImage::colorSaved);
+    row->addWidget(hint, 1);
+    row->addWidget(m_bgColorPicker);
+    row->addWidget(m_saveColorBtn);
+    column->addWidget(strip);
+
+    m_model = new QStandardItemModel(this);
+    m_renderer = new BackgroundItemRenderer(this);
+    m_bgList = new QListView(this);
+    m_bgList->setObjectName(u"bgList"_s);
+    m_bgList->setAccessibleName(Main::text(u"BG_LIST"_s));
+    m_bgList->setModel(m_model);
+    m_bgList->setItemDelegate(m_renderer);
+    m_bgList->setViewMode(QListView::ListMode);
+    m_bgList->setFlow(QListView::LeftToRight);
+    m_bgList->setWrapping(true);
+    m_bgList->setResizeMode(QListView::Adjust);
+    m_bgList->setUniformItemSizes(true);
+    m_bgList->setSpacing(0);
+    m_bgList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_bgList->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
+    m_bgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bgList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_bgList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_bgList->setFrameShape(QFrame::NoFrame);
+    m_bgList->setMouseTracking(true);
+    m_bgList->setStyleSheet(uR"(
+QListView { background: transparent; }
+QScrollBar:vertical { background: transparent; width: %1px; margin: 0; }
+QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+)"_s.arg(DeviceScreen::scaled(8))
+                                .arg(DeviceScreen::scaled(4))
+                                .arg(DeviceScreen::scaled(40)));
+    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel.
+    QScroller::grabGesture(m_bgList->viewport(), QScroller::TouchGesture);
+    m_bgList->viewport()->installEventFilter(this);
+    connect(m_bgList, &QListView::clicked, this, [this](const QModelIndex &index) {
+        pictureChosen(index.data(BackgroundItemRenderer::SourceRole).toString());
+    });
+    connect(m_bgList, &QListView::activated, this, [this](const QModelIndex &index) {
+        pictureChosen(index.data(BackgroundItemRenderer::SourceRole).toString());
+    });
+    column->addWidget(m_bgList, 1);
+}
+
+QStringList BackGroundImage::pictureSources(const QString &localeDir)
+{
+    QStringList sources;
+    for (int n = 1; n <= PictureCount; ++n)
+        sources.append(localeDir + u"/bg/"_s + QString::number(n) + u".jpg"_s);
+    return sources;
+}
+
+void BackGroundImage::activate()
+{
+    const Main *app = Main::instance();
+    m_bgColorPicker->setColor(ColorText::read(app->bgColor));
+    m_backBtn->refreshLabel();
+    setTitle(Main::text(u"TITLE_BG"_s));
+    m_saving = false;
+    fillList();
+    fitCells();
+    QTimer::singleShot(0, this, &BackGroundImage::drawAhead);
+}
+
+void BackGroundImage::fillList()
+{
+    const Main *app = Main::instance();
+    m_model->clear();
+    int n = 0;
+    for (const QString &source : pictureSources(app->LOCALE_DIR)) {
+        auto *item = new QStandardItem;
+        item->setData(source, BackgroundItemRenderer::SourceRole);
+        item->setData(source == app->bgImage, BackgroundItemRenderer::CurrentRole);
+        item->setData(Main::text(u"BG_PICTURE"_s).arg(++n), Qt::AccessibleTextRole);
+        item->setData(Main::text(u"BG_PICTURE"_s).arg(n), Qt::ToolTipRole);
+        item->setEditable(false);
+        m_model->appendRow(item);
+    }
+}
+
+void BackGroundImage::fitCells()
+{
+    const int width = m_bgList->viewport()->width() - 1;
+    m_renderer->setCellWidth(width / m_renderer->columnsFor(width));
+}
+
+// The drawings of the rows not yet on the screen are made one at a time while the interface is idle,
+// so that scrolling to them later copies a bitmap and decodes nothing.
+void BackGroundImage::drawAhead()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString source = m_model->item(row)->data(BackgroundItemRenderer::SourceRole).toString();
+        if (!m_renderer->hasDrawing(source)) {
+            m_renderer->drawing(source);
+            QTimer::singleShot(0, this, &BackGroundImage::drawAhead);
+            return;
+        }
+    }
+}
+
+bool BackGroundImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bgList->viewport() && event->type() == QEvent::Resize)
+        fitCells();
+    return View::eventFilter(watched, event);
+}
+
+void BackGroundImage::pictureChosen(const QString &source)
+{
+    if (m_saving || source.isEmpty())
+        return;
+    Main *app = Main::instance();
+    app->bgImage = source;
+    m_saving = true;
+    app->conn->execute(u"UPDATE options SET bgimage = ?, bgcolor = ? WHERE id = 1"_s, { source, u""_s }, this,
+        [this](const SqlResult &result) {
+            m_saving = false;
+            // A failed update shows nothing and leaves the screen open.
+            if (result.ok && isActive())
+                navigator()->pushView(u"TransformView"_s, QVariantMap());
+        });
+}
+
+void BackGroundImage::colorSaved()
+{
+    if (m_saving)
+        return;
+    Main *app = Main::instance();
+    const QString color = ColorText::toDecimalText(m_bgColorPicker->color());
+    app->bgColor = color;
+    app->bgImage.clear();
+    m_saving = true;
+    app->conn->execute(u"UPDATE options SET bgcolor = ?, bgimage = ? WHERE id = 1"_s, { color, u""_s }, this,
+        [this](const SqlResult &result) {
+            m_saving = false;
+            if (result.ok && isActive())
+                navigator()->pushView(u"TransformView"_s);
+        });
+}

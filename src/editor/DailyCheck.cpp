@@ -1,0 +1,106 @@
+#include "DailyCheck.h"
+
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
+#include "platform/ViewNavigator.h"
+#include "shell/Main.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The text of a value of the offer; a missing key, null, an object or a list give "".
+QString offerText(const QJsonObject &offer, const QString &key)
+{
+    const QJsonValue value = offer.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble() || value.isBool())
+        return value.toVariant().toString();
+    return QString();
+}
+
+} // namespace
+
+DailyCheck::DailyCheck(const Clock &clock, QObject *parent, int delayMs)
+    : QObject(parent), m_clock(clock), m_http(new HttpClient(this)), m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early.
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(delayMs);
+    connect(m_timer, &QTimer::timeout, this, &DailyCheck::startTimerTick);
+}
+
+void DailyCheck::start()
+{
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+bool DailyCheck::isPending() const
+{
+    return m_timer->isActive();
+}
+
+QString DailyCheck::stampText(qint64 nowMs)
+{
+    return QString::number(nowMs).right(12);
+}
+
+bool DailyCheck::isDue(const QString &stamp, const std::optional<QString> &lastVisit)
+{
+    const qint64 last = lastVisit ? lastVisit->toLongLong() : 0;
+    return stamp.toLongLong() - last > DAYLY_SYMBOL_PERYOD;
+}
+
+QUrl DailyCheck::requestUrl(const QString &assetsUrl, const QString &localeDir)
+{
+    return QUrl(assetsUrl + u"/getnewsymbol.php?lang="_s + localeDir);
+}
+
+void DailyCheck::startTimerTick()
+{
+    const QString stamp = stampText(m_clock.nowMs());
+    const Main *app = Main::instance();
+    if (!app || !isDue(stamp, app->LAST_VISIT)) {
+        emit finished(false);
+        return;
+    }
+    showNewSymbolPanel(stamp);
+}
+
+void DailyCheck::showNewSymbolPanel(const QString &stamp)
+{
+    const Main *app = Main::instance();
+    m_http->post(requestUrl(app->ASSETS_URL, app->LOCALE_DIR), this,
+        [this, stamp](const HttpReply &reply) { getSymbolResult(reply, stamp); });
+    emit requestSent();
+}
+
+void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
+{
+    Main *app = Main::instance();
+    if (!reply.ok || !app) {
+        emit finished(false);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        emit finished(false);
+        return;
+    }
+    const QJsonObject offer = document.object();
+    app->startTitle = offerText(offer, u"title"_s);
+    app->startImage = offerText(offer, u"atlas"_s);
+    app->startDesc = offerText(offer, u"desc"_s);
+    if (ViewNavigator *navigator = app->navigator())
+        navigator->pushView(u"StartView"_s);
+    app->setStart(stamp);
+    emit finished(true);
+}

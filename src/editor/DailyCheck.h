@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class Clock;
+class HttpClient;
+class QTimer;
+struct HttpReply;
+
+// The editor's daily new-symbol check. Every activation of the editor screen calls start(), which
+// waits three seconds (one wait at a time), then asks the daily new-symbol service for an offer when
+// the last one is more than a day old, and shows the offer on the daily symbol screen over whatever
+// screen is on top by then. The check goes on after the editor has been left; it dies with this
+// object, which belongs to the editor screen.
+class DailyCheck final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int START_DELAY_MS = 3000;
+    static constexpr qint64 DAYLY_SYMBOL_PERYOD = 86400000;
+
+    // delayMs replaces the three seconds' wait in tests only.
+    explicit DailyCheck(const Clock &clock, QObject *parent = nullptr, int delayMs = START_DELAY_MS);
+
+    // Starts the wait, unless a wait is running already.
+    void start();
+    bool isPending() const;
+
+    // The stamp of a time: the last 12 characters of its decimal text.
+    static QString stampText(qint64 nowMs);
+    // An offer is due when the stamp is more than a day past the last offer (an unset or unreadable
+    // last offer counts as 0). A stamp below the last offer, after the clock went back, is not due.
+    static bool isDue(const QString &stamp, const std::optional<QString> &lastVisit);
+    static QUrl requestUrl(const QString &assetsUrl, const QString &localeDir);
+
+signals:
+    // The request for an offer has been sent.
+    void requestSent();
+    // The check is over: no offer was due, the request failed, or the offer was shown.
+    void finished(bool offerShown);
+
+private:
+    void startTimerTick();
+    void showNewSymbolPanel(const QString &stamp);
+    void getSymbolResult(const HttpReply &reply, const QString &stamp);
+
+    const Clock &m_clock;
+    HttpClient *m_http = nullptr;
+    QTimer *m_timer = nullptr;
+};

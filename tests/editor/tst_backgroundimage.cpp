@@ -1,0 +1,368 @@
+#include "editor/BackGroundImage.h"
+#include "editor/BackgroundItemRenderer.h"
+#include "editor/Callout.h"
+#include "editor/ColorPicker.h"
+#include "platform/ActionBar.h"
+#include "platform/AsyncConnection.h"
+#include "platform/PictureCache.h"
+#include "platform/PictureLoader.h"
+#include "platform/PopUpSkin.h"
+#include "platform/Storage.h"
+#include "platform/ViewNavigator.h"
+#include "shell/BackButton.h"
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The options row as stored: each column's value and its SQLite type.
+struct OptionsRow
+{
+    QString bgimage;
+    QString bgcolor;
+    QString bgimageType;
+    QString bgcolorType;
+};
+
+} // namespace
+
+class TestBackGroundImage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init()
+    {
+        PopUpSkin::setFadeDuration(0);
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        QSqlDatabase::removeDatabase(u"check"_s);
+        m_storage.reset();
+    }
+
+    void theListHoldsTheSeventeenPicturesEveryTime()
+    {
+        start();
+        BackGroundImage *view = open();
+        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_BG"_s));
+        checkRows(view);
+        // Back from the help page and from the editor, the list is filled anew, not added to.
+        TestSupport::tap(view->helpButton());
+        m_app->navigator()->popView();
+        checkRows(view);
+        tapRow(view, 0);
+        QTRY_COMPARE(topName(), u"TransformView"_s);
+        m_app->navigator()->popView();
+        QCOMPARE(m_app->navigator()->activeView(), view);
+        checkRows(view);
+    }
+
+    void thePickerOpensWithTheBackgroundColour_data()
+    {
+        QTest::addColumn<QString>("bgColor");
+        QTest::addColumn<uint>("shown");
+        QTest::newRow("0x white") << u"0xffffff"_s << 0xFFFFFFu;
+        QTest::newRow("decimal white") << u"16777215"_s << 0xFFFFFFu;
+        QTest::newRow("decimal blue") << u"255"_s << 0x0000FFu;
+        QTest::newRow("empty is black") << QString() << 0u;
+    }
+    void thePickerOpensWithTheBackgroundColour()
+    {
+        QFETCH(QString, bgColor);
+        QFETCH(uint, shown);
+        start();
+        m_app->bgColor = bgColor;
+        BackGroundImage *view = open();
+        QCOMPARE(view->bgColorPicker()->color(), shown);
+        // Activated again, it reads the member again.
+        m_app->bgColor = u"0x00ff00"_s;
+        TestSupport::tap(view->helpButton());
+        m_app->navigator()->popView();
+        QCOMPARE(view->bgColorPicker()->color(), 0x00FF00u);
+    }
+
+    void savingPureBlueStoresItsDecimalDigits()
+    {
+        start();
+        m_app->bgImage = u"en/bg/3.jpg"_s;
+        BackGroundImage *view = open();
+        pickColour(view, u"0000ff"_s);
+        TestSupport::tap(view->saveColorButton());
+        QTRY_COMPARE(topName(), u"TransformView"_s);
+        // The editor is opened without a request.
+        QVERIFY(!m_app->navigator()->activeView()->hasData());
+        QCOMPARE(m_app->bgColor, u"255"_s);
+        QCOMPARE(m_app->bgImage, QString());
+        const OptionsRow row = optionsRow();
+        QCOMPARE(row.bgcolor, u"255"_s);
+        QCOMPARE(row.bgimage, QString());
+        QCOMPARE(row.bgimageType, u"text"_s);
+        QCOMPARE(row.bgcolorType, u"text"_s);
+    }
+
+    void choosingPictureFiveKeepsTheColourInMemory()
+    {
+        start();
+        m_app->bgColor = u"0x123456"_s;
+        BackGroundImage *view = open();
+        tapRow(view, 4);
+        QTRY_COMPARE(topName(), u"TransformView"_s);
+        // The editor gets an empty request after a picture.
+        const QVariant request = m_app->navigator()->activeView()->data();
+        QCOMPARE(request.typeId(), QMetaType::QVariantMap);
+        QVERIFY(request.toMap().isEmpty());
+        QCOMPARE(m_app->bgImage, u"en/bg/5.jpg"_s);
+        QCOMPARE(m_app->bgColor, u"0x123456"_s);
+        const OptionsRow row = optionsRow();
+        QCOMPARE(row.bgimage, u"en/bg/5.jpg"_s);
+        QCOMPARE(row.bgcolor, QString());
+        QCOMPARE(row.bgcolorType, u"text"_s);
+        // Back on the list, the picture in use is marked.
+        m_app->navigator()->popView();
+        QVERIFY(view->bgList()->model()->index(4, 0).data(BackgroundItemRenderer::CurrentRole).toBool());
+        QVERIFY(!view->bgList()->model()->index(0, 0).data(BackgroundItemRenderer::CurrentRole).toBool());
+    }
+
+    void aColourPickedButNotSavedChangesNothing()
+    {
+        start();
+        BackGroundImage *view = open();
+        const OptionsRow before = optionsRow();
+        pickColour(view, u"ff0000"_s);
+        QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
+        QTest::qWait(20);
+        QCOMPARE(topName(), u"BackGroundImage"_s);
+        QCOMPARE(m_app->bgColor, u"0xffffff"_s);
+        QCOMPARE(m_app->bgImage, QString());
+        const OptionsRow after = optionsRow();
+        QCOMPARE(after.bgcolor, before.bgcolor);
+        QCOMPARE(after.bgimage, before.bgimage);
+    }
+
+    void aFailedUpdateShowsNothingAndStays_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("picture") << true;
+        QTest::newRow("colour") << false;
+    }
+    void aFailedUpdateShowsNothingAndStays()
+    {
+        QFETCH(bool, picture);
+        start();
+        BackGroundImage *view = open();
+        bool dropped = false;
+        m_app->conn->execute(u"DROP TABLE options"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
+        QTRY_VERIFY(dropped);
+        if (picture) {
+            tapRow(view, 1);
+        } else {
+            pickColour(view, u"00ff00"_s);
+            TestSupport::tap(view->saveColorButton());
+        }
+        QTRY_VERIFY(!m_app->conn->isRunning());
+        QTest::qWait(20);
+        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"BackGroundImage"_s }));
+        QVERIFY(PopUpContainer::openPopUps().isEmpty());
+        // The members changed before the update was tried; the editor will show them in this run.
+        if (picture) {
+            QCOMPARE(m_app->bgImage, u"en/bg/2.jpg"_s);
+        } else {
+            QCOMPARE(m_app->bgColor, u"65280"_s);
+            QCOMPARE(m_app->bgImage, QString());
+        }
+    }
+
+    void helpOpensPageTwo()
+    {
+        start();
+        BackGroundImage *view = open();
+        TestSupport::tap(view->helpButton());
+        QCOMPARE(topName(), u"InfornationView1"_s);
+        QCOMPARE(m_app->navigator()->activeView()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+    }
+
+    void backDependsOnTheEdition_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("android opens a new main menu")
+            << u"android"_s << QStringList { u"FirstView"_s, u"BackGroundImage"_s, u"FirstView"_s };
+        QTest::newRow("ios pops") << u"ios"_s << QStringList { u"FirstView"_s };
+    }
+    void backDependsOnTheEdition()
+    {
+        QFETCH(QString, os);
+        QFETCH(QStringList, after);
+        Settings settings = TestSupport::testSettings();
+        settings.os = os;
+        start(settings);
+        BackGroundImage *view = open();
+        QCOMPARE(
+            view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        TestSupport::tap(view->backButton());
+        QCOMPARE(m_app->navigator()->viewNames(), after);
+    }
+
+    void rowsShareOneCacheAndKeepTheirDrawings()
+    {
+        start(TestSupport::testSettings(QSize(800, 480), 96.0));
+        BackGroundImage *view = open();
+        BackgroundItemRenderer *renderer = view->renderer();
+        QCOMPARE(renderer->pictureWidth(), 240);
+        const QStringList sources = BackGroundImage::pictureSources(u"en"_s);
+        // Idle time draws every row ahead of scrolling, each picture decoded once into the cache.
+        for (const QString &source : sources)
+            QTRY_VERIFY2(renderer->hasDrawing(source), qPrintable(source));
+        for (const QString &source : sources)
+            QVERIFY(!renderer->drawing(source).isNull());
+        QVERIFY(BackgroundItemRenderer::imageCache().count() > 0);
+        QVERIFY(BackgroundItemRenderer::imageCache().find(sources.last()).has_value());
+        // What the list shows is the row's picture: compare the middle of the first row with the file.
+        const QRect first = view->bgList()->visualRect(view->bgList()->model()->index(0, 0));
+        const QImage shown = view->bgList()->viewport()->grab().toImage();
+        const QImage file = PictureLoader::shared().loadLocal(sources.first());
+        const QColor onScreen = shown.pixelColor(first.center());
+        const QColor inFile
+            = file.scaled(renderer->pictureSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                  .pixelColor(renderer->pictureSize().width() / 2, renderer->pictureSize().height() / 2);
+        QVERIFY2(qAbs(onScreen.red() - inFile.red()) < 24 && qAbs(onScreen.green() - inFile.green()) < 24
+                && qAbs(onScreen.blue() - inFile.blue()) < 24,
+            qPrintable(onScreen.name() + u" vs "_s + inFile.name()));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
+        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+    }
+    void screens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        start(TestSupport::testSettings(screen, density));
+        QCOMPARE(m_app->applicationDPI(), dpi);
+        m_app->bgImage = u"en/bg/2.jpg"_s;
+        BackGroundImage *view = open();
+        QWidget *window = m_app->window();
+        BackgroundItemRenderer *renderer = view->renderer();
+        QCOMPARE(renderer->pictureWidth(), screen.height() / 2);
+        for (const QString &source : BackGroundImage::pictureSources(u"en"_s))
+            QTRY_VERIFY(renderer->hasDrawing(source));
+        QListView *list = view->bgList();
+        // Pictures sit side by side, each wholly inside the list's width.
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QCOMPARE(second.top(), first.top());
+        QVERIFY(second.left() >= first.right());
+        QVERIFY(first.width() >= renderer->pictureWidth());
+        for (int row = 0; row < BackGroundImage::PictureCount; ++row)
+            QVERIFY(list->visualRect(list->model()->index(row, 0)).right() < list->viewport()->width());
+        for (QWidget *control : std::initializer_list<QWidget *> {
+                 view->bgColorPicker(), view->saveColorButton(), view->helpButton(), view->backButton() }) {
+            const QRect onScreen(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(window->rect().contains(onScreen), qPrintable(control->objectName()));
+        }
+        TestSupport::saveScreen(window, u"background-"_s + QString::number(dpi));
+        // The last picture can be scrolled to.
+        list->scrollToBottom();
+        QTest::qWait(10);
+        const QRect last = list->visualRect(list->model()->index(BackGroundImage::PictureCount - 1, 0));
+        QVERIFY(list->viewport()->rect().intersects(last));
+        TestSupport::saveScreen(window, u"background-end-"_s + QString::number(dpi));
+        TestSupport::tap(view->bgColorPicker());
+        QVERIFY(view->bgColorPicker()->callout()->isOpen());
+        QVERIFY(window->rect().contains(view->bgColorPicker()->callout()->panelGeometry()));
+        TestSupport::saveScreen(window, u"background-palette-"_s + QString::number(dpi));
+    }
+
+private:
+    void start(const Settings &settings = TestSupport::testSettings())
+    {
+        m_app = std::make_unique<Main>(settings);
+        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
+        QVERIFY(TestSupport::startAndWait(*m_app));
+        m_app->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    }
+
+    BackGroundImage *open()
+    {
+        m_app->navigator()->pushView(u"BackGroundImage"_s);
+        QTest::qWait(10);
+        return qobject_cast<BackGroundImage *>(m_app->navigator()->activeView());
+    }
+
+    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
+
+    void checkRows(BackGroundImage *view)
+    {
+        QAbstractItemModel *model = view->bgList()->model();
+        QCOMPARE(model->rowCount(), 17);
+        for (int row = 0; row < 17; ++row) {
+            QCOMPARE(model->index(row, 0).data(BackgroundItemRenderer::SourceRole).toString(),
+                u"en/bg/"_s + QString::number(row + 1) + u".jpg"_s);
+        }
+    }
+
+    void tapRow(BackGroundImage *view, int row)
+    {
+        QListView *list = view->bgList();
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        TestSupport::tap(list->viewport(), list->visualRect(index).center());
+    }
+
+    void pickColour(BackGroundImage *view, const QString &digits)
+    {
+        TestSupport::tap(view->bgColorPicker());
+        QLineEdit *input = view->bgColorPicker()->callout()->hexInput();
+        input->selectAll();
+        QTest::keyClicks(input, digits);
+        QTest::keyClick(input, Qt::Key_Return);
+        QVERIFY(!view->bgColorPicker()->callout()->isOpen());
+    }
+
+    OptionsRow optionsRow()
+    {
+        QSqlDatabase db = QSqlDatabase::contains(u"check"_s)
+            ? QSqlDatabase::database(u"check"_s)
+            : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
+        db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
+        if (!db.isOpen())
+            db.open();
+        QSqlQuery query(
+            u"SELECT bgimage, bgcolor, typeof(bgimage), typeof(bgcolor) FROM options WHERE id = 1"_s, db);
+        if (!query.next())
+            return {};
+        return { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString() };
+    }
+
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<Main> m_app;
+};
+
+QTEST_MAIN(TestBackGroundImage)
+#include "tst_backgroundimage.moc"

@@ -1,0 +1,371 @@
+#include "editor/DailyCheck.h"
+#include "platform/Clock.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/Main.h"
+#include "support/FakeHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A clock that shows what the test sets.
+class SetClock final : public Clock
+{
+public:
+    qint64 nowMs() const override { return now; }
+    qint64 now = 0;
+};
+
+// 2026-01-01 00:00 UTC: 1767225600000 ms, whose stamp is its last 12 digits.
+constexpr qint64 newYear = 1767225600000;
+constexpr qint64 newYearStamp = 767225600000;
+
+// A check that waits 50 ms instead of three seconds.
+constexpr int shortDelay = 50;
+
+const QByteArray offerJson
+    = R"({"title": "Sunrise", "atlas": "http://127.0.0.1:9/symbols/sunrise.png", "desc": "I greet each day with joy"})";
+
+// The pass column of the options row in the working main database, read as another program would.
+QString storedPass(const QString &storageDir)
+{
+    const QString name = u"pass-reader"_s;
+    QString pass;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(storageDir + u"/db/main.db"_s);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(u"SELECT pass FROM options WHERE id = 1"_s) && query.next())
+                pass = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return pass;
+}
+
+} // namespace
+
+class TestDailyCheck final : public QObject
+{
+    Q_OBJECT
+
+private:
+    void startApp(const QString &assetsUrl)
+    {
+        Settings settings = TestSupport::testSettings();
+        settings.assetsUrl = assetsUrl;
+        m_app = std::make_unique<Main>(settings);
+        QVERIFY(TestSupport::startAndWait(*m_app));
+    }
+
+    // A started app whose daily service is the fake server, answering with response.
+    void startWith(const FakeHttpResponse &response)
+    {
+        m_server->reply("POST", "/getnewsymbol.php", response);
+        startApp(m_server->baseUrl());
+    }
+
+    DailyCheck *newCheck(int delayMs = shortDelay)
+    {
+        return new DailyCheck(m_clock, m_screen.get(), delayMs);
+    }
+
+    // Starts a check and waits for its end; true when it showed an offer.
+    bool runCheck(DailyCheck *check)
+    {
+        QSignalSpy finished(check, &DailyCheck::finished);
+        check->start();
+        if (!finished.wait(10000))
+            return false;
+        return finished.first().first().toBool();
+    }
+
+    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
+
+    static FakeHttpResponse json(const QByteArray &body)
+    {
+        return FakeHttpResponse { 200, "application/json", body, false };
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init()
+    {
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+        m_server = std::make_unique<FakeHttpServer>();
+        QVERIFY(m_server->listen());
+        m_clock.now = newYear;
+        m_screen = std::make_unique<QObject>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_app.reset();
+        // The server's connections close before it goes.
+        QTest::qWait(50);
+        m_storage.reset();
+        m_server.reset();
+    }
+
+    void theStampIsTheLastTwelveDigits_data()
+    {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("2026") << newYear << u"767225600000"_s;
+        QTest::newRow("a leading zero") << qint64(2000000000123) << u"000000000123"_s;
+        QTest::newRow("twelve digits") << qint64(999999999999) << u"999999999999"_s;
+        QTest::newRow("a few digits") << qint64(5000) << u"5000"_s;
+    }
+    void theStampIsTheLastTwelveDigits()
+    {
+        QFETCH(qint64, now);
+        QFETCH(QString, stamp);
+        QCOMPARE(DailyCheck::stampText(now), stamp);
+    }
+
+    void anOfferIsDueAfterADay_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        // "unset" stands for a last offer not read yet.
+        QTest::addColumn<QString>("lastVisit");
+        QTest::addColumn<bool>("due");
+        const QString stamp = u"767225600000"_s;
+        QTest::newRow("never offered") << stamp << u"0"_s << true;
+        QTest::newRow("options not read") << stamp << u"unset"_s << true;
+        QTest::newRow("exactly a day") << stamp << u"767139200000"_s << false;
+        QTest::newRow("a day and a millisecond") << stamp << u"767139199999"_s << true;
+        QTest::newRow("an hour ago") << stamp << u"767222000000"_s << false;
+        QTest::newRow("clock set back") << stamp << u"767225605000"_s << false;
+        QTest::newRow("after the stamp wrapped") << u"000000000123"_s << u"999999000000"_s << false;
+        QTest::newRow("unreadable last offer") << stamp << u"pass"_s << true;
+    }
+    void anOfferIsDueAfterADay()
+    {
+        QFETCH(QString, stamp);
+        QFETCH(QString, lastVisit);
+        QFETCH(bool, due);
+        const std::optional<QString> last
+            = lastVisit == u"unset" ? std::nullopt : std::optional<QString>(lastVisit);
+        QCOMPARE(DailyCheck::isDue(stamp, last), due);
+    }
+
+    void aDueCheckFetchesTheOfferAndShowsIt()
+    {
+        startWith(json(offerJson));
+        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+        DailyCheck *check = newCheck();
+        QVERIFY(runCheck(check));
+
+        QCOMPARE(m_server->requests.size(), 1);
+        const FakeHttpRequest &request = m_server->requests.first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/getnewsymbol.php?lang=en"));
+        QVERIFY(request.body.isEmpty());
+
+        QCOMPARE(m_app->startTitle, u"Sunrise"_s);
+        QCOMPARE(m_app->startImage, u"http://127.0.0.1:9/symbols/sunrise.png"_s);
+        QCOMPARE(m_app->startDesc, u"I greet each day with joy"_s);
+        QCOMPARE(topName(), u"StartView"_s);
+        QVERIFY(!m_app->navigator()->activeView()->hasData());
+
+        // The stamp of the check is kept at once and in the options row.
+        QCOMPARE(m_app->LAST_VISIT, QString::number(newYearStamp));
+        QTRY_COMPARE(storedPass(m_storage->storageDir()), QString::number(newYearStamp));
+    }
+
+    void theCheckWaitsForItsDelay()
+    {
+        startWith(json(offerJson));
+        DailyCheck *check = newCheck(400);
+        check->start();
+        QVERIFY(check->isPending());
+        QTest::qWait(250);
+        QCOMPARE(m_server->requests.size(), 0);
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QVERIFY(!check->isPending());
+    }
+
+    void aCheckWithinADayAsksNothing_data()
+    {
+        QTest::addColumn<qint64>("sinceLastOffer");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("exactly a day") << qint64(86400000) << false;
+        QTest::newRow("a day and a millisecond") << qint64(86400001) << true;
+        QTest::newRow("a minute") << qint64(60000) << false;
+        QTest::newRow("clock set back") << qint64(-3600000) << false;
+    }
+    void aCheckWithinADayAsksNothing()
+    {
+        QFETCH(qint64, sinceLastOffer);
+        QFETCH(bool, due);
+        startWith(json(offerJson));
+        const QString lastOffer = QString::number(newYearStamp - sinceLastOffer);
+        m_app->LAST_VISIT = lastOffer;
+        QCOMPARE(runCheck(newCheck()), due);
+        QCOMPARE(m_server->requests.size(), due ? 1 : 0);
+        QCOMPARE(topName(), due ? u"StartView"_s : u"FirstView"_s);
+        QCOMPARE(m_app->LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
+    }
+
+    void aFailedCheckShowsAndStoresNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("connection dropped") << 200 << QByteArray() << true << false;
+        QTest::newRow("connection refused") << 200 << QByteArray() << false << true;
+        QTest::newRow("server error") << 500 << offerJson << false << false;
+        QTest::newRow("not found") << 404 << QByteArray("not here") << false << false;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>Sunrise</html>") << false << false;
+        QTest::newRow("JSON list") << 200 << QByteArray(R"(["Sunrise"])") << false << false;
+        QTest::newRow("JSON text") << 200 << QByteArray(R"("Sunrise")") << false << false;
+        QTest::newRow("empty reply") << 200 << QByteArray() << false << false;
+    }
+    void aFailedCheckShowsAndStoresNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, drop);
+        QFETCH(bool, refused);
+        if (refused) {
+            startApp(u"http://127.0.0.1:9"_s);
+        } else {
+            startWith(FakeHttpResponse { status, "application/json", body, drop });
+        }
+        m_app->startTitle = u"earlier title"_s;
+        m_app->startImage = u"earlier picture"_s;
+        m_app->startDesc = u"earlier text"_s;
+        DailyCheck *check = newCheck();
+        QVERIFY(!runCheck(check));
+        // The network layer sends a request again once when the connection drops without an answer.
+        const qsizetype asked = m_server->requests.size();
+        QVERIFY(refused ? asked == 0 : asked >= 1);
+        QCOMPARE(topName(), u"FirstView"_s);
+        QCOMPARE(m_app->startTitle, u"earlier title"_s);
+        QCOMPARE(m_app->startImage, u"earlier picture"_s);
+        QCOMPARE(m_app->startDesc, u"earlier text"_s);
+        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+        // The next activation asks again.
+        QVERIFY(!runCheck(check));
+        QVERIFY(refused ? m_server->requests.isEmpty() : m_server->requests.size() > asked);
+    }
+
+    void missingKeysGiveEmptyTexts()
+    {
+        startWith(json(R"({"title": "Only a title", "desc": null})"));
+        m_app->startImage = u"earlier picture"_s;
+        m_app->startDesc = u"earlier text"_s;
+        QVERIFY(runCheck(newCheck()));
+        QCOMPARE(m_app->startTitle, u"Only a title"_s);
+        QCOMPARE(m_app->startImage, QString());
+        QCOMPARE(m_app->startDesc, QString());
+        QCOMPARE(topName(), u"StartView"_s);
+    }
+
+    void anOfferIsAskedForOnceADay()
+    {
+        startWith(json(offerJson));
+        DailyCheck *check = newCheck();
+        QVERIFY(runCheck(check));
+        m_app->navigator()->popView();
+        m_clock.now = newYear + 3600000;
+        QVERIFY(!runCheck(check));
+        QCOMPARE(m_server->requests.size(), 1);
+        m_clock.now = newYear + 86400001;
+        QVERIFY(runCheck(check));
+        QCOMPARE(m_server->requests.size(), 2);
+        QCOMPARE(m_app->LAST_VISIT, QString::number(newYearStamp + 86400001));
+    }
+
+    void twoActivationsWithinThreeSecondsGiveOneCheckThreeSecondsAfterTheFirst()
+    {
+        startWith(json(offerJson));
+        // The product's own delay.
+        auto *check = new DailyCheck(m_clock, m_screen.get());
+        QSignalSpy received(m_server.get(), &FakeHttpServer::requestReceived);
+        QElapsedTimer clock;
+        clock.start();
+        check->start();
+        QTest::qWait(1500);
+        QVERIFY(check->isPending());
+        check->start();
+        QVERIFY(received.wait(5000));
+        const qint64 after = clock.elapsed();
+        QVERIFY2(after >= 2990 && after < 4000, qPrintable(QString::number(after)));
+        QTest::qWait(2000);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(m_server->requests.size(), 1);
+    }
+
+    void theOfferComesOverWhateverScreenShows()
+    {
+        startWith(json(offerJson));
+        DailyCheck *check = newCheck(300);
+        QSignalSpy finished(check, &DailyCheck::finished);
+        check->start();
+        // The user goes on to another screen before the check runs.
+        m_app->navigator()->pushView(u"SecondView"_s);
+        m_app->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_app->navigator()->viewNames(),
+            (QStringList { u"FirstView"_s, u"SecondView"_s, u"CategoryView"_s, u"StartView"_s }));
+        m_app->navigator()->popView();
+        QCOMPARE(topName(), u"CategoryView"_s);
+    }
+
+    void aCheckGoesWithItsScreenBeforeItsTime()
+    {
+        startWith(json(offerJson));
+        newCheck(100)->start();
+        m_screen.reset();
+        QTest::qWait(400);
+        QCOMPARE(m_server->requests.size(), 0);
+        QCOMPARE(topName(), u"FirstView"_s);
+    }
+
+    void aReplyForAScreenThatIsGoneIsDropped()
+    {
+        // The screen goes while the server works on the request, before the reply is written.
+        m_server->route("POST", "/getnewsymbol.php", [this](const FakeHttpRequest &) {
+            m_screen.reset();
+            return json(offerJson);
+        });
+        startApp(m_server->baseUrl());
+        QPointer<DailyCheck> check = newCheck();
+        check->start();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QVERIFY(!check);
+        QTest::qWait(300);
+        QCOMPARE(topName(), u"FirstView"_s);
+        QCOMPARE(m_app->startTitle, QString());
+        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+    }
+
+private:
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<FakeHttpServer> m_server;
+    SetClock m_clock;
+    std::unique_ptr<Main> m_app;
+    // Stands for the editor screen that owns the check.
+    std::unique_ptr<QObject> m_screen;
+};
+
+QTEST_MAIN(TestDailyCheck)
+#include "tst_dailycheck.moc"

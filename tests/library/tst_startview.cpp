@@ -1,0 +1,283 @@
+#include "library/StartView.h"
+#include "platform/ActionBar.h"
+#include "platform/BitmapImage.h"
+#include "platform/ViewNavigator.h"
+#include "shell/BackButton.h"
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "shell/OneButtonAlert.h"
+#include "support/FakeHttpServer.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The offer's picture as the service would have it: a catalogue symbol on a wider transparent
+// canvas, so that its natural width and height differ.
+QByteArray offerPicture()
+{
+    const QImage symbol(TestSupport::builtAssets() + u"/en/symbols/1/1f3e1.png"_s);
+    QImage canvas(360, 240, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(90, 20, 200, 200), symbol);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    canvas.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+class TestStartView final : public QObject
+{
+    Q_OBJECT
+
+private:
+    void start(const Settings &settings)
+    {
+        m_app = std::make_unique<Main>(settings);
+        auto device = std::make_unique<RecordingDeviceServices>();
+        m_device = device.get();
+        m_app->setDeviceServices(std::move(device));
+        QVERIFY(TestSupport::startAndWait(*m_app));
+    }
+    void start() { start(TestSupport::testSettings()); }
+
+    // Puts an offer into the app and shows the screen as the daily check does, without a request.
+    StartView *showOffer(const QString &picturePath = u"/symbols/today.png"_s)
+    {
+        m_app->startTitle = u"Home, sweet home"_s;
+        m_app->startImage = m_server->baseUrl() + picturePath;
+        m_app->startDesc = u"My home is a place of warmth and peace."_s;
+        m_app->navigator()->pushView(u"StartView"_s);
+        return qobject_cast<StartView *>(m_app->navigator()->activeView());
+    }
+
+    static bool waitForPicture(StartView *view)
+    {
+        return view->picture()->isLoaded() || QSignalSpy(view->picture(), &BitmapImage::ready).wait(10000);
+    }
+
+    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init()
+    {
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+        m_server = std::make_unique<FakeHttpServer>();
+        QVERIFY(m_server->listen());
+        m_server->reply(
+            "GET", "/symbols/today.png", FakeHttpResponse { 200, "image/png", offerPicture(), false });
+        m_server->reply(
+            "GET", "/symbols/broken.png", FakeHttpResponse { 200, "image/png", "not a picture", false });
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        // The server's connections close before it goes.
+        QTest::qWait(50);
+        m_server.reset();
+        m_storage.reset();
+    }
+
+    void theScreenShowsTheOffer()
+    {
+        start();
+        StartView *view = showOffer();
+        QVERIFY(view);
+        QVERIFY(!view->hasData());
+        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_START"_s));
+        QCOMPARE(view->titleLabel()->text(), u"Home, sweet home"_s);
+        QCOMPARE(view->descriptionLabel()->text(), u"My home is a place of warmth and peace."_s);
+        QCOMPARE(view->picture()->source(), m_server->baseUrl() + u"/symbols/today.png"_s);
+        QVERIFY(waitForPicture(view));
+        QCOMPARE(view->picture()->sourceWidth(), 360);
+        QCOMPARE(view->picture()->sourceHeight(), 240);
+        QVERIFY(view->addButton()->isEnabled());
+        QVERIFY(!view->picture()->accessibleName().isEmpty());
+        QVERIFY(!view->addButton()->accessibleName().isEmpty());
+        QVERIFY(!view->banner()->accessibleName().isEmpty());
+        QVERIFY2(
+            m_app->strings().missingKeys().isEmpty(), qPrintable(m_app->strings().missingKeys().join(u' ')));
+    }
+
+    void thePictureAndTheAddButtonSendEqualRequests()
+    {
+        start();
+        StartView *view = showOffer();
+        QVERIFY(waitForPicture(view));
+        const QVariantMap expected {
+            { u"newweb"_s, QString(m_server->baseUrl() + u"/symbols/today.png"_s) },
+            { u"newwebwidth"_s, 360 },
+            { u"newwebheight"_s, 240 },
+            { u"newwebtext"_s, u"My home is a place of warmth and peace."_s },
+        };
+
+        TestSupport::tap(view->picture());
+        QCOMPARE(topName(), u"TransformView"_s);
+        const QVariantMap fromPicture = m_app->navigator()->activeView()->request();
+        QCOMPARE(fromPicture, expected);
+
+        m_app->navigator()->popView();
+        QCOMPARE(m_app->navigator()->activeView(), view);
+        TestSupport::tap(view->addButton());
+        QCOMPARE(topName(), u"TransformView"_s);
+        QCOMPARE(m_app->navigator()->activeView()->request(), fromPicture);
+        QCOMPARE(m_app->navigator()->viewNames(),
+            (QStringList { u"FirstView"_s, u"StartView"_s, u"TransformView"_s }));
+    }
+
+    void theAddControlsWaitWhileThePictureLoads()
+    {
+        start();
+        StartView *view = showOffer();
+        QVERIFY(!view->picture()->isLoaded());
+        QVERIFY(!view->addButton()->isEnabled());
+        TestSupport::tap(view->picture());
+        QCOMPARE(topName(), u"StartView"_s);
+        QVERIFY(waitForPicture(view));
+        QVERIFY(view->addButton()->isEnabled());
+    }
+
+    void aPictureThatCannotLoadLeavesItsPlaceEmpty()
+    {
+        start();
+        StartView *view = showOffer(u"/symbols/broken.png"_s);
+        QSignalSpy failed(view->picture(), &BitmapImage::ioError);
+        QVERIFY(failed.wait(10000));
+        QVERIFY(!view->picture()->isLoaded());
+        QCOMPARE(view->titleLabel()->text(), u"Home, sweet home"_s);
+        QVERIFY(view->descriptionLabel()->isVisible());
+        QVERIFY(m_app->window()->findChildren<OneButtonAlert *>().isEmpty());
+        // The description can still go onto the board, with no picture size.
+        QVERIFY(view->addButton()->isEnabled());
+        TestSupport::tap(view->addButton());
+        const QVariantMap request = m_app->navigator()->activeView()->request();
+        QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
+        QCOMPARE(request.value(u"newwebheight"_s), QVariant(0));
+        QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
+    }
+
+    void theBannerOpensTheSecondAppAndChangesNothing()
+    {
+        start();
+        StartView *view = showOffer();
+        QVERIFY(waitForPicture(view));
+        const QStringList stack = m_app->navigator()->viewNames();
+        QVERIFY(!m_app->QX2_URL.isEmpty());
+        TestSupport::tap(view->banner());
+        QCOMPARE(m_device->openedUrls, QStringList { m_app->QX2_URL });
+        QCOMPARE(m_app->navigator()->viewNames(), stack);
+        QCOMPARE(m_app->navigator()->activeView(), view);
+        QCOMPARE(m_app->startTitle, u"Home, sweet home"_s);
+        QCOMPARE(m_app->startImage, m_server->baseUrl() + u"/symbols/today.png"_s);
+        QCOMPARE(m_app->startDesc, u"My home is a place of warmth and peace."_s);
+        QVERIFY(m_app->objects.isEmpty());
+    }
+
+    void theBackButtonPopsInEveryEdition_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("android") << u"android"_s << u"BACK_BTN_ANDROID"_s;
+        QTest::newRow("ios") << u"ios"_s << u"BACK_BTN_IOS"_s;
+    }
+    void theBackButtonPopsInEveryEdition()
+    {
+        QFETCH(QString, os);
+        QFETCH(QString, label);
+        Settings settings = TestSupport::testSettings();
+        settings.os = os;
+        start(settings);
+        m_app->navigator()->pushView(u"TransformView"_s);
+        View *editor = m_app->navigator()->activeView();
+        StartView *view = showOffer();
+        QCOMPARE(view->backButton()->text(), Main::text(label));
+        QCOMPARE(view->backButton()->action(), BackButton::Action::Pop);
+        TestSupport::tap(view->backButton());
+        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"TransformView"_s }));
+        QCOMPARE(m_app->navigator()->activeView(), editor);
+    }
+
+    void theBackKeyGoesToTheScreenBelow()
+    {
+        start();
+        m_app->navigator()->pushView(u"TransformView"_s);
+        showOffer();
+        m_app->navigator()->backKeyPressed();
+        QCOMPARE(topName(), u"TransformView"_s);
+        QCOMPARE(m_device->exitRequests, 0);
+    }
+
+    void everyActivationReadsTheOfferAgain()
+    {
+        start();
+        StartView *view = showOffer();
+        QVERIFY(waitForPicture(view));
+        m_app->navigator()->pushView(u"TransformView"_s);
+        m_app->startTitle = u"Mountains"_s;
+        m_app->startDesc = u"I climb higher every day."_s;
+        m_app->startImage = m_server->baseUrl() + u"/symbols/broken.png"_s;
+        m_app->navigator()->popView();
+        QCOMPARE(m_app->navigator()->activeView(), view);
+        QCOMPARE(view->titleLabel()->text(), u"Mountains"_s);
+        QCOMPARE(view->descriptionLabel()->text(), u"I climb higher every day."_s);
+        QCOMPARE(view->picture()->source(), m_server->baseUrl() + u"/symbols/broken.png"_s);
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
+        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+    }
+    void screens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        start(TestSupport::testSettings(screen, density));
+        QCOMPARE(m_app->applicationDPI(), dpi);
+        StartView *view = showOffer();
+        QVERIFY(waitForPicture(view));
+        QWidget *window = m_app->window();
+        QTest::qWait(20);
+        for (QWidget *control : { static_cast<QWidget *>(view->picture()),
+                 static_cast<QWidget *>(view->titleLabel()), static_cast<QWidget *>(view->descriptionLabel()),
+                 static_cast<QWidget *>(view->addButton()), static_cast<QWidget *>(view->banner()) }) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+            const QRect onScreen(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(window->rect().contains(onScreen), qPrintable(control->objectName()));
+        }
+        // The picture keeps a sensible size on the small screen too.
+        QVERIFY(view->picture()->pictureRect(view->picture()->rect()).height() >= 100);
+        TestSupport::saveScreen(window, u"start-view-"_s + QString::number(dpi));
+    }
+
+private:
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<Main> m_app;
+    RecordingDeviceServices *m_device = nullptr;
+};
+
+QTEST_MAIN(TestStartView)
+#include "tst_startview.moc"
