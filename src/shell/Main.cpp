@@ -3,6 +3,7 @@
 #include "CustomRuntimeDPIProvider.h"
 #include "MainWindow.h"
 #include "ViewCatalog.h"
+#include "editor/BoardElement.h"
 #include "platform/AsyncConnection.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
@@ -97,8 +98,17 @@ Main::Main(const Settings &settings, QObject *parent)
 
 Main::~Main()
 {
+    // The editor screens give the board's elements back when they go; the board goes last.
     delete m_window;
-    g_instance = nullptr;
+    clearObjects();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void Main::clearObjects()
+{
+    const QList<BoardElement *> elements = std::exchange(objects, {});
+    qDeleteAll(elements);
 }
 
 Main *Main::instance()
