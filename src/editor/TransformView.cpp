@@ -315,6 +315,9 @@ void TransformView::activate()
     backgroundcolorInt = BoardRules::colorOf(backgroundcolorString) & 0xFFFFFF;
     m_scene->setBackgroundColor(backgroundcolorInt);
 
+    // An element selected here may have been deleted on another editor screen meanwhile.
+    if (!m_selected)
+        deselect();
     updateGuides();
     addAllObjects();
     dispatch();

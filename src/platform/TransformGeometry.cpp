@@ -17,22 +17,31 @@ QTransform transformOf(const TransformGeometry &geometry)
     return transform;
 }
 
-// The positions of box a guideline of this kind is tested against, in the order they are tried.
-QList<double> positionsFor(Guideline::Kind kind, const QRectF &box)
+// The positions of a box that a guideline of one kind is tested against, in the order they are tried.
+// Every step of a drag tests every guideline, so this allocates nothing.
+struct Positions
+{
+    std::array<double, 3> values {};
+    int count = 0;
+    const double *begin() const { return values.data(); }
+    const double *end() const { return values.data() + count; }
+};
+
+Positions positionsFor(Guideline::Kind kind, const QRectF &box)
 {
     switch (kind) {
     case Guideline::Kind::Vertical:
-        return { box.left(), box.center().x(), box.right() };
+        return { { box.left(), box.center().x(), box.right() }, 3 };
     case Guideline::Kind::VerticalEdge:
-        return { box.left(), box.right() };
+        return { { box.left(), box.right() }, 2 };
     case Guideline::Kind::VerticalCenter:
-        return { box.center().x() };
+        return { { box.center().x() }, 1 };
     case Guideline::Kind::Horizontal:
-        return { box.top(), box.center().y(), box.bottom() };
+        return { { box.top(), box.center().y(), box.bottom() }, 3 };
     case Guideline::Kind::HorizontalEdge:
-        return { box.top(), box.bottom() };
+        return { { box.top(), box.bottom() }, 2 };
     case Guideline::Kind::HorizontalCenter:
-        return { box.center().y() };
+        return { { box.center().y() }, 1 };
     case Guideline::Kind::Rotation:
         break;
     }
@@ -41,7 +50,7 @@ QList<double> positionsFor(Guideline::Kind kind, const QRectF &box)
 
 bool liesOn(const Guideline &guide, const QRectF &box)
 {
-    const QList<double> positions = positionsFor(guide.kind, box);
+    const Positions positions = positionsFor(guide.kind, box);
     return std::any_of(positions.begin(), positions.end(),
         [&guide](double position) { return std::abs(position - guide.value) < exactly; });
 }
