@@ -1,6 +1,7 @@
 #include "TransformView.h"
 
 #include "BoardGuides.h"
+#include "BoardPicture.h"
 #include "BoardRules.h"
 #include "CustomUITransformTool.h"
 #include "DesignScene.h"
@@ -12,6 +13,7 @@
 #include "platform/BitmapImage.h"
 #include "platform/CalloutContainer.h"
 #include "platform/DeviceScreen.h"
+#include "platform/DeviceServices.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
 #include "platform/Theme.h"
@@ -19,7 +21,9 @@
 #include "platform/ViewNavigator.h"
 #include "shell/ImageButton.h"
 #include "shell/Main.h"
+#include "shell/OneButtonAlert.h"
 #include "shell/TwoButtonAlert.h"
+#include "shell/WaitAlert.h"
 
 #include <QBoxLayout>
 #include <QGraphicsItemGroup>
@@ -29,6 +33,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -131,6 +136,10 @@ TransformView::TransformView()
     buildToolbar();
     buildItemsCallout();
     buildOptionsCallout();
+
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setInterval(300);
+    connect(m_saveTimer, &QTimer::timeout, this, &TransformView::timerTick);
 }
 
 TransformView::~TransformView()
@@ -166,6 +175,7 @@ void TransformView::buildToolbar()
         m_itemsWnd->open(m_itemsButton, false);
     });
     connect(m_optionButton, &ImageButton::clicked, this, &TransformView::showOptCallout);
+    connect(m_saveButton, &ImageButton::clicked, this, &TransformView::startSaving);
 
     // The tool bar runs down the right edge on a landscape screen and along the bottom otherwise.
     const bool landscape = DeviceScreen::resolution().width() >= DeviceScreen::resolution().height();
@@ -749,6 +759,64 @@ void TransformView::tool_deleteTargetHandler()
 
 void TransformView::playaudio(const PlaySoundEvent &)
 { }
+
+void TransformView::startSaving()
+{
+    closeCallouts();
+    m_wait = new WaitAlert(this);
+    m_wait->open(this, true);
+    // The pause lets the wait pop-up show before the work, which holds the interface while it runs.
+    m_saveTimer->start();
+}
+
+void TransformView::timerTick()
+{
+    m_saveTimer->stop();
+    deselect();
+    // Voice records are no part of the picture.
+    const QList<BoardElement *> elements = elementsInArea();
+    QList<BoardElement *> voices;
+    for (BoardElement *element : elements) {
+        if (element->kind() == BoardElement::Kind::Voice && element->isVisible()) {
+            element->hide();
+            voices.append(element);
+        }
+    }
+    const QSizeF area = areaSize();
+    const QImage picture = BoardPicture::render(*m_scene, area.width(), area.height());
+    const std::optional<QVariantMap> saved = BoardPicture::save(picture);
+    for (BoardElement *voice : std::as_const(voices))
+        voice->show();
+    if (m_wait) {
+        m_wait->close();
+        m_wait->deleteLater();
+    }
+    Main *app = Main::instance();
+    if (!saved) {
+        // Nothing is lost: the board stays as it is, and the user learns why nothing happened.
+        auto *failure = new OneButtonAlert(this);
+        failure->setTitleText(Main::text(u"ERROR"_s));
+        failure->setLabelText(Main::text(u"SAVE_FILE_ERROR"_s));
+        failure->setFirstBtnText(u"OK"_s);
+        connect(failure, &PopUpContainer::closed, failure, &QObject::deleteLater);
+        failure->open(this, true);
+        return;
+    }
+    app->bd = picture;
+    navigator()->pushView(u"SaveTemplateView"_s, *saved);
+    if (app->device().canAddToGallery()) {
+        app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
+        return;
+    }
+    // Shown over the after-save screen, which is on top by now.
+    View *shown = navigator()->activeView();
+    auto *notice = new OneButtonAlert(shown);
+    notice->setTitleText(Main::text(u"ALERT"_s));
+    notice->setLabelText(Main::text(u"SAVE_BOARD_ERROR"_s));
+    notice->setFirstBtnText(u"OK"_s);
+    connect(notice, &PopUpContainer::closed, notice, &QObject::deleteLater);
+    notice->open(shown, true);
+}
 
 void TransformView::gotoMain_clickHandler()
 {

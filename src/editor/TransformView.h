@@ -21,7 +21,9 @@ class PlaySoundEvent;
 class QGraphicsItemGroup;
 class QGraphicsLineItem;
 class QGraphicsView;
+class QTimer;
 class RGuideLine;
+class WaitAlert;
 
 // The work area on which a board is composed, and the hub of the app. Every screen that supplies an
 // element opens a new editor screen with a request; each activation takes the board over, then acts
@@ -67,6 +69,10 @@ public:
     void editText();
     void lockItem();
     void cloneSelected();
+
+    // Saving the board as a picture: the wait pop-up opens at once, the work follows 300 ms later.
+    void startSaving();
+    void timerTick();
 
     // The way home and the add callout.
     void gotoMain_clickHandler();
@@ -117,6 +123,8 @@ private:
     QGraphicsItemGroup *m_rotateGuideGroup = nullptr;
     QList<QPointer<BoardElement>> m_inArea;
     QPointer<BoardElement> m_selected;
+    QTimer *m_saveTimer = nullptr;
+    QPointer<WaitAlert> m_wait;
 
     ImageButton *m_homeButton = nullptr;
     ImageButton *m_itemsButton = nullptr;

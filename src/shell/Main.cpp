@@ -159,8 +159,10 @@ void Main::setStart(const QString &stamp)
 void Main::start()
 {
     // The splash covers the black window until the main menu is ready.
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setFont(Theme::font(16));
         qApp->setStyleSheet(Theme::styleSheet());
+    }
     m_window = new MainWindow(m_settings.screenSize);
     m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
     ViewCatalog::registerAll(*m_window->navigator());
