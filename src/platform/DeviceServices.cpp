@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -21,6 +25,27 @@ bool DeviceServices::openUrl(const QString &url)
 void DeviceServices::exitApplication()
 {
     QCoreApplication::exit(0);
+}
+
+QString DeviceServices::galleryFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QString() : pictures + u"/Quentaro"_s;
+}
+
+bool DeviceServices::canAddToGallery() const
+{
+    const QString folder = galleryFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    return QFileInfo(folder).isWritable();
+}
+
+void DeviceServices::addToGallery(const QImage &picture, const QString &fileName)
+{
+    const QString target = galleryFolder() + u'/' + fileName;
+    // Encoding takes a while and nobody waits for it.
+    QThreadPool::globalInstance()->start([picture, target] { picture.save(target, "JPEG", 90); });
 }
 
 QString DeviceServices::desktopAddress(const QString &url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -16,6 +17,14 @@ public:
     virtual bool openUrl(const QString &url);
     // Ends the application at once.
     virtual void exitApplication();
+
+    // Whether pictures can be added to the device's gallery (on a desktop: the user's Pictures folder
+    // can be written).
+    virtual bool canAddToGallery() const;
+    // Adds picture to the gallery under fileName; the outcome is not reported.
+    virtual void addToGallery(const QImage &picture, const QString &fileName);
+    // The folder the desktop's gallery keeps the app's pictures in.
+    static QString galleryFolder();
 
     // Store links ("market://details?id=...") have no handler on a desktop; they open the store's
     // web page instead. Other addresses stay as they are.

@@ -15,14 +15,10 @@ QFont Theme::font(double pixelsAt160, bool bold)
 
 QString Theme::styleSheet()
 {
-    const auto px
-        = [](double at160) -> QString { return QString::number(DeviceScreen::scaled(at160)) + u"px"_s; };
-    const QString family = FontLibrary::qtFamily(u"Verdana"_s);
-    return uR"(
-QWidget { font-family: "%1"; font-size: %2; }
+    QString sheet = uR"(
 QPushButton {
-    color: white; background: #334155; border: none; border-radius: %3;
-    padding: %4 %5; min-height: %6;
+    color: white; background: #334155; border: none; border-radius: @radius@;
+    padding: @padY@ @padX@; min-height: @height@;
 }
 QPushButton:pressed { background: #1E293B; }
 QPushButton:disabled { color: #64748B; background: #1E293B; }
@@ -31,20 +27,34 @@ QPushButton[role="primary"]:pressed { background: #0F8F82; }
 QPushButton[role="danger"] { background: #E11D48; font-weight: bold; }
 QPushButton[role="danger"]:pressed { background: #9F1239; }
 QPushButton[role="actionBar"] {
-    background: transparent; border: %7 solid #475569; border-radius: %8; padding: %9 %5; min-height: 0;
+    background: transparent; border: @line@ solid #475569; border-radius: @small@; padding: @tight@ @padX@;
+    min-height: 0;
 }
 QPushButton[role="actionBar"]:pressed { background: #334155; }
 QPushButton[role="alert"] {
-    color: #0F766E; background: #F1F5F9; font-weight: bold; border-radius: %8;
+    color: #0F766E; background: #F1F5F9; font-weight: bold; border-radius: @small@;
 }
 QPushButton[role="alert"]:pressed { background: #CBD5E1; }
-QPushButton[role="alertPrimary"] { background: #14B8A6; font-weight: bold; border-radius: %8; }
+QPushButton[role="alertPrimary"] { background: #14B8A6; font-weight: bold; border-radius: @small@; }
 QPushButton[role="alertPrimary"]:pressed { background: #0F8F82; }
 QLineEdit, QTextEdit, QPlainTextEdit {
-    color: #0F172A; background: white; border: %7 solid #94A3B8; border-radius: %8; padding: %9;
+    color: #0F172A; background: white; border: @line@ solid #94A3B8; border-radius: @small@; padding: @tight@;
     selection-background-color: #14B8A6;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #14B8A6; }
 QToolTip { color: #0F172A; background: #F8FAFC; border: 1px solid #94A3B8; }
-)"_s.arg(family, px(16), px(10), px(8), px(16), px(40), px(1), px(6), px(4));
+)"_s;
+    // Lengths are given for DPI class 160 and drawn at the class of the run.
+    const std::pair<const char16_t *, double> lengths[] = {
+        { u"@radius@", 10 },
+        { u"@padY@", 8 },
+        { u"@padX@", 16 },
+        { u"@height@", 40 },
+        { u"@line@", 1 },
+        { u"@small@", 6 },
+        { u"@tight@", 4 },
+    };
+    for (const auto &[token, length] : lengths)
+        sheet.replace(QString::fromUtf16(token), QString::number(DeviceScreen::scaled(length)) + u"px"_s);
+    return sheet;
 }

@@ -24,6 +24,7 @@ public:
 
     // The interface font ("Verdana") at a size given for DPI class 160.
     static QFont font(double pixelsAt160, bool bold = false);
-    // The style sheet of buttons, inputs and lists, for the current DPI class.
+    // The style sheet of buttons and inputs, for the current DPI class. It sets no fonts, so a
+    // widget's own font holds; the application's font is font(16).
     static QString styleSheet();
 };

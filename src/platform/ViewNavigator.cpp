@@ -92,6 +92,9 @@ void ViewNavigator::activateTop()
     View *view = top.view ? top.view.data() : create(top);
     m_stack->setCurrentWidget(view);
     view->show();
+    // The view is laid out with its own action bar (or none) before it sets itself up.
+    m_actionBar->showContent(view);
+    layout()->activate();
     view->m_active = true;
     view->activate();
     // The activation may have filled the action bar; show what it set.

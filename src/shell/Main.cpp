@@ -3,6 +3,7 @@
 #include "CustomRuntimeDPIProvider.h"
 #include "MainWindow.h"
 #include "ViewCatalog.h"
+#include "editor/BoardElement.h"
 #include "platform/AsyncConnection.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
@@ -97,8 +98,17 @@ Main::Main(const Settings &settings, QObject *parent)
 
 Main::~Main()
 {
+    // The editor screens give the board's elements back when they go; the board goes last.
     delete m_window;
-    g_instance = nullptr;
+    clearObjects();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void Main::clearObjects()
+{
+    const QList<BoardElement *> elements = std::exchange(objects, {});
+    qDeleteAll(elements);
 }
 
 Main *Main::instance()
@@ -149,8 +159,10 @@ void Main::setStart(const QString &stamp)
 void Main::start()
 {
     // The splash covers the black window until the main menu is ready.
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setFont(Theme::font(16));
         qApp->setStyleSheet(Theme::styleSheet());
+    }
     m_window = new MainWindow(m_settings.screenSize);
     m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
     ViewCatalog::registerAll(*m_window->navigator());

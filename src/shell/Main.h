@@ -79,6 +79,8 @@ public:
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
     QList<BoardElement *> objects;
+    // Replaces the board by an empty one; its elements are deleted.
+    void clearObjects();
     QList<QVariantMap> links;
     QString currTemplate;
     // The ready templates of the last template listing.

@@ -4,6 +4,7 @@
 #include "FirstView.h"
 #include "PlaceholderView.h"
 #include "editor/EditorViews.h"
+#include "editor/TransformView.h"
 #include "library/LibraryViews.h"
 #include "platform/ViewNavigator.h"
 
@@ -55,6 +56,7 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
             QString::fromUtf16(view.name), [titleKey] { return new PlaceholderView(titleKey); });
     }
     // The screens built so far take the place of their placeholders.
+    navigator.registerView(u"TransformView"_s, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
 }

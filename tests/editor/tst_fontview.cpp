@@ -11,6 +11,7 @@
 #include "shell/BackButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
+#include "shell/PlaceholderView.h"
 #include "support/RecordingDeviceServices.h"
 #include "support/TestSupport.h"
 
@@ -427,6 +428,9 @@ private:
         m_app = std::make_unique<Main>(settings);
         m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
         QVERIFY(TestSupport::startAndWait(*m_app));
+        // The editor acts on its request and drops it; a stand-in keeps what this screen sent.
+        m_app->navigator()->registerView(
+            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
         m_app->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
     }

@@ -6,6 +6,7 @@
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "shell/OneButtonAlert.h"
+#include "shell/PlaceholderView.h"
 #include "support/FakeHttpServer.h"
 #include "support/RecordingDeviceServices.h"
 #include "support/TestSupport.h"
@@ -55,6 +56,9 @@ private:
         m_device = device.get();
         m_app->setDeviceServices(std::move(device));
         QVERIFY(TestSupport::startAndWait(*m_app));
+        // The editor acts on its request and drops it; a stand-in keeps what this screen sent.
+        m_app->navigator()->registerView(
+            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
     }
     void start() { start(TestSupport::testSettings()); }
 

@@ -181,7 +181,11 @@ private slots:
             QVERIFY2(m_app->navigator()->isRegistered(name), qPrintable(name));
             m_app->navigator()->pushView(name);
             QCOMPARE(topName(), name);
-            QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
+            // Every screen but the editor has a title; the editor uses the whole screen.
+            if (name == u"TransformView")
+                QVERIFY(!m_app->navigator()->actionBar()->isVisible());
+            else
+                QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
         }
         QVERIFY2(
             m_app->strings().missingKeys().isEmpty(), qPrintable(m_app->strings().missingKeys().join(u' ')));

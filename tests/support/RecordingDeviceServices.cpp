@@ -6,6 +6,12 @@ bool RecordingDeviceServices::openUrl(const QString &url)
     return true;
 }
 
+void RecordingDeviceServices::addToGallery(const QImage &picture, const QString &fileName)
+{
+    galleryPictures.append(picture);
+    galleryNames.append(fileName);
+}
+
 void RecordingDeviceServices::exitApplication()
 {
     ++exitRequests;

@@ -12,7 +12,12 @@ class RecordingDeviceServices final : public DeviceServices
 public:
     bool openUrl(const QString &url) override;
     void exitApplication() override;
+    bool canAddToGallery() const override { return galleryAvailable; }
+    void addToGallery(const QImage &picture, const QString &fileName) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
+    bool galleryAvailable = true;
+    QList<QImage> galleryPictures;
+    QStringList galleryNames;
 };

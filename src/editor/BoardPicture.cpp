@@ -1,0 +1,46 @@
+#include "BoardPicture.h"
+
+#include "platform/Storage.h"
+#include "platform/StorageUrl.h"
+#include "platform/UniqueId.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+QImage BoardPicture::render(QGraphicsScene &scene, double width, double height)
+{
+    const int w = int(width) - 1;
+    const int h = int(height);
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF area(0, 0, w, h);
+    scene.render(&painter, area, area, Qt::IgnoreAspectRatio);
+    painter.end();
+    return picture;
+}
+
+std::optional<QVariantMap> BoardPicture::save(const QImage &picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+    const QString fileName = UniqueId::fresh() + u".jpg"_s;
+    const QString relative = u"boards/"_s + fileName;
+    const auto path = Storage::storagePath(relative);
+    if (!path || !QDir().mkpath(Storage::storageDir() + u"/boards"_s))
+        return std::nullopt;
+    // A full or read-only storage shows as a failed write or commit, never as a half-written file.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", 85) || !file.commit())
+        return std::nullopt;
+    return QVariantMap { { u"fileName"_s, fileName }, { u"url"_s, StorageUrl::fromRelativePath(relative) },
+        { u"nativePath"_s, *path } };
+}

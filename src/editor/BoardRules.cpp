@@ -1,0 +1,63 @@
+#include "BoardRules.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace BoardRules {
+
+double textWidth(qsizetype length, double size, int dpiClass)
+{
+    if (dpiClass == 160)
+        return std::clamp(double(length) * size * 0.5, 100.0, 200.0);
+    return std::clamp(double(length) * size, 100.0, 500.0);
+}
+
+QPointF pictureOrigin(const QSizeF &area)
+{
+    return { area.width() / 2 - 64, area.height() / 2 - 64 };
+}
+
+QPointF dailyPictureOrigin(const QSizeF &area, double width, double height)
+{
+    return { area.width() / 2 - width * 0.5, area.height() / 2 - height * 0.5 };
+}
+
+QPointF textOrigin(const QSizeF &area, double width, double height)
+{
+    return { area.width() / 2 - width / 2, area.height() / 2 - height / 2 };
+}
+
+quint32 colorOf(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString && value.canConvert<double>() && value.isValid()) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? quint32(qint64(number)) & 0xFFFFFFFFu : 0;
+    }
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    quint32 color = 0;
+    if (text.startsWith(u"0x", Qt::CaseInsensitive))
+        color = text.mid(2).toUInt(&ok, 16);
+    else
+        color = text.toUInt(&ok, 10);
+    return ok ? color : 0;
+}
+
+QString hexColorText(quint32 color)
+{
+    return u"0x"_s + QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0');
+}
+
+qint32 wholeNumber(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double cut = std::trunc(value);
+    return qint32(std::clamp(
+        cut, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+}
+
+} // namespace BoardRules

@@ -1,0 +1,855 @@
+#include "TransformView.h"
+
+#include "BoardGuides.h"
+#include "BoardPicture.h"
+#include "BoardRules.h"
+#include "CustomUITransformTool.h"
+#include "DesignScene.h"
+#include "EditorRequest.h"
+#include "MyAudio.h"
+#include "MyImage.h"
+#include "MyTextAreaMXML.h"
+#include "RGuideLine.h"
+#include "platform/BitmapImage.h"
+#include "platform/CalloutContainer.h"
+#include "platform/DeviceScreen.h"
+#include "platform/DeviceServices.h"
+#include "platform/PictureCache.h"
+#include "platform/PictureLoader.h"
+#include "platform/Theme.h"
+#include "platform/UniqueId.h"
+#include "platform/ViewNavigator.h"
+#include "shell/ImageButton.h"
+#include "shell/Main.h"
+#include "shell/OneButtonAlert.h"
+#include "shell/TwoButtonAlert.h"
+#include "shell/WaitAlert.h"
+
+#include <QBoxLayout>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLineItem>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Above every element of a board, however often they were brought to the front.
+constexpr double guidesDepth = 1e15;
+constexpr double toolDepth = 2e15;
+
+PictureCache &backgroundPictures()
+{
+    static PictureCache cache(48 * 1024 * 1024);
+    return cache;
+}
+
+// The work area: a view on the board's scene at its own scale, whose rectangle follows its size.
+class DesignAreaView final : public QGraphicsView
+{
+public:
+    DesignAreaView(DesignScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
+    {
+        setObjectName(u"designArea"_s);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+        setOptimizationFlag(QGraphicsView::DontSavePainterState);
+        viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QGraphicsView::resizeEvent(event);
+        scene()->setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
+    }
+};
+
+// A new or restyled element fades in. It never starts fully transparent: such an item takes no
+// touches, and the element must follow a finger from the moment it shows.
+void playAppear(BoardElement *element)
+{
+    auto *appear = new QPropertyAnimation(element, "opacity", element);
+    appear->setDuration(220);
+    appear->setStartValue(0.3);
+    appear->setEndValue(1.0);
+    appear->setEasingCurve(QEasingCurve::OutCubic);
+    appear->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+TransformView::TransformView()
+{
+    setObjectName(u"TransformView"_s);
+    setActionBarVisible(false);
+
+    m_scene = new DesignScene(this);
+    m_designArea = new DesignAreaView(m_scene, this);
+    connect(m_scene, &DesignScene::emptyTapped, this, [this] {
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+        deselect();
+    });
+
+    m_tool = new CustomUITransformTool;
+    m_tool->setZValue(toolDepth);
+    m_scene->addItem(m_tool);
+    connect(m_tool, &TransformTool::guidelineNotice, this, &TransformView::onGuidelineNotice);
+    connect(m_tool, &CustomUITransformTool::deleteTarget, this, &TransformView::tool_deleteTargetHandler);
+    connect(m_tool, &TransformTool::targetPressed, this, [this](const QPointF &scenePos) {
+        if (auto *text = qobject_cast<MyTextAreaMXML *>(m_selected.data()))
+            lblClick(text, scenePos);
+        else if (m_selected)
+            imgClick(m_selected, scenePos);
+    });
+    connect(m_tool, &TransformTool::targetDoubleClicked, this, [this] {
+        if (qobject_cast<MyTextAreaMXML *>(m_selected.data()))
+            editText();
+    });
+
+    QPen guidePen(QColor(0xFB, 0x71, 0x85), 1.5);
+    guidePen.setCosmetic(true);
+    m_vGuide = new QGraphicsLineItem;
+    m_hGuide = new QGraphicsLineItem;
+    for (QGraphicsLineItem *guide : { m_vGuide, m_hGuide }) {
+        guide->setPen(guidePen);
+        guide->setZValue(guidesDepth);
+        guide->setAcceptedMouseButtons(Qt::NoButton);
+        guide->hide();
+        m_scene->addItem(guide);
+    }
+    m_rotateGuideGroup = new QGraphicsItemGroup;
+    m_rotateGuideGroup->setZValue(guidesDepth);
+    m_rotateGuideGroup->setAcceptedMouseButtons(Qt::NoButton);
+    m_scene->addItem(m_rotateGuideGroup);
+
+    buildToolbar();
+    buildItemsCallout();
+    buildOptionsCallout();
+
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setInterval(300);
+    connect(m_saveTimer, &QTimer::timeout, this, &TransformView::timerTick);
+}
+
+TransformView::~TransformView()
+{
+    // The elements belong to the board, which outlives this screen: they leave its scene first.
+    for (QGraphicsItem *item : m_scene->items()) {
+        if (auto *element = dynamic_cast<BoardElement *>(item); element && !element->parentItem())
+            m_scene->removeItem(element);
+    }
+}
+
+void TransformView::buildToolbar()
+{
+    const int vertGap = int(DeviceScreen::applicationDpi() / 10.0 + 0.5);
+    const int gorGap = int(DeviceScreen::applicationDpi() / 20.0 + 0.5);
+    const auto button = [this](const QString &name, const QString &icon, const QString &label) {
+        auto *control = new ImageButton(this);
+        control->setObjectName(name);
+        control->setSource(u"icons/"_s + icon);
+        control->setLabelText(Main::text(label));
+        control->setFixedSize(control->sizeHint());
+        return control;
+    };
+    m_homeButton = button(u"homeBtn"_s, u"home.png"_s, u"EDITOR_HOME"_s);
+    m_itemsButton = button(u"itemsButton"_s, u"items.png"_s, u"EDITOR_ADD"_s);
+    m_saveButton = button(u"saveBtn"_s, u"save.png"_s, u"EDITOR_SAVE"_s);
+    m_optionButton = button(u"optionButton"_s, u"options_item.png"_s, u"EDITOR_OPTIONS"_s);
+    m_optionButton->hide();
+
+    connect(m_homeButton, &ImageButton::clicked, this, &TransformView::gotoMain_clickHandler);
+    connect(m_itemsButton, &ImageButton::clicked, this, [this] {
+        closeCallouts();
+        m_itemsWnd->open(m_itemsButton, false);
+    });
+    connect(m_optionButton, &ImageButton::clicked, this, &TransformView::showOptCallout);
+    connect(m_saveButton, &ImageButton::clicked, this, &TransformView::startSaving);
+
+    // The tool bar runs down the right edge on a landscape screen and along the bottom otherwise.
+    const bool landscape = DeviceScreen::resolution().width() >= DeviceScreen::resolution().height();
+    auto *bar = new QWidget(this);
+    bar->setObjectName(u"toolBar"_s);
+    bar->setStyleSheet(u"#toolBar { background: #0F172A; }"_s);
+    auto *buttons = new QBoxLayout(landscape ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, bar);
+    buttons->setContentsMargins(gorGap, vertGap, gorGap, vertGap);
+    buttons->setSpacing(vertGap);
+    buttons->addWidget(m_homeButton, 0, Qt::AlignCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(m_optionButton, 0, Qt::AlignCenter);
+    buttons->addWidget(m_itemsButton, 0, Qt::AlignCenter);
+    buttons->addWidget(m_saveButton, 0, Qt::AlignCenter);
+
+    auto *screen = new QBoxLayout(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+    screen->addWidget(m_designArea, 1);
+    screen->addWidget(bar);
+}
+
+void TransformView::buildItemsCallout()
+{
+    m_itemsWnd = new CalloutContainer(this);
+    m_itemsWnd->setObjectName(u"itemsWnd"_s);
+    m_itemsWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::End);
+    auto *grid = new QGridLayout(m_itemsWnd->contentGroup());
+    const int gap = DeviceScreen::scaled(8);
+    grid->setSpacing(gap);
+    grid->setContentsMargins(gap, gap, gap, gap);
+    struct Entry
+    {
+        const char16_t *name;
+        const char16_t *icon;
+        const char16_t *label;
+    };
+    static constexpr Entry entries[] = {
+        { u"symbolsItemBtn", u"add_symbols.png", u"ADD_SYMBOLS" },
+        { u"mySymbolsItemBtn", u"add_mysymbols.png", u"ADD_MYSYMBOLS" },
+        { u"affItemBtn", u"add_aff.png", u"ADD_AFF" },
+        { u"myAffItemBtn", u"add_myaff.png", u"ADD_MYAFF" },
+        { u"voiceItemBtn", u"add_voice.png", u"ADD_VOICE" },
+        { u"bgItemBtn", u"add_bg.png", u"ADD_BG" },
+    };
+    int index = 0;
+    for (const Entry &entry : entries) {
+        const QString name = QString::fromUtf16(entry.name);
+        auto *control = new ImageButton(m_itemsWnd->contentGroup());
+        control->setObjectName(name);
+        control->setSource(u"icons/"_s + QString::fromUtf16(entry.icon));
+        control->setLabelText(Main::text(QString::fromUtf16(entry.label)));
+        control->setFixedSize(control->sizeHint());
+        auto *caption = new QLabel(Main::text(QString::fromUtf16(entry.label)), m_itemsWnd->contentGroup());
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setFont(Theme::font(12));
+        caption->setStyleSheet(u"color: #E2E8F0;"_s);
+        grid->addWidget(control, (index / 3) * 2, index % 3, Qt::AlignHCenter);
+        grid->addWidget(caption, (index / 3) * 2 + 1, index % 3, Qt::AlignHCenter);
+        connect(control, &ImageButton::clicked, this, [this, name] { items_clickHandler(name); });
+        ++index;
+    }
+}
+
+void TransformView::buildOptionsCallout()
+{
+    m_optionsWnd = new CalloutContainer(this);
+    m_optionsWnd->setObjectName(u"optionsWnd"_s);
+    m_optionsWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
+    m_optCon = new QWidget(m_optionsWnd->contentGroup());
+    m_optCon->setObjectName(u"optCon"_s);
+    (new QVBoxLayout(m_optionsWnd->contentGroup()))->addWidget(m_optCon);
+    auto *row = new QHBoxLayout(m_optCon);
+    const int gap = DeviceScreen::scaled(6);
+    row->setSpacing(gap);
+    row->setContentsMargins(gap, gap, gap, gap);
+    const auto button = [this](const QString &name, const QString &icon, const QString &label) {
+        auto *control = new ImageButton(m_optCon);
+        control->setObjectName(name);
+        control->setSource(u"icons/"_s + icon);
+        control->setLabelText(Main::text(label));
+        control->setFixedSize(control->sizeHint());
+        return control;
+    };
+    m_editBtn = button(u"editBtn"_s, u"edit.png"_s, u"EDITOR_EDIT"_s);
+    m_cloneBtn = button(u"cloneBtn"_s, u"clone.png"_s, u"EDITOR_CLONE"_s);
+    m_filtersBtn = button(u"filtersBtn"_s, u"filters.png"_s, u"EDITOR_EFFECTS"_s);
+    m_lockBtn = button(u"lockBtn"_s, u"unlock.png"_s, u"EDITOR_LOCK"_s);
+    row->addWidget(m_editBtn);
+    row->addWidget(m_cloneBtn);
+    row->addWidget(m_filtersBtn);
+    row->addWidget(m_lockBtn);
+
+    connect(m_editBtn, &ImageButton::clicked, this, [this] {
+        m_optionsWnd->close();
+        editText();
+    });
+    connect(m_cloneBtn, &ImageButton::clicked, this, [this] {
+        m_optionsWnd->close();
+        cloneSelected();
+    });
+    connect(m_filtersBtn, &ImageButton::clicked, this, [this] { m_optionsWnd->close(); });
+    connect(m_lockBtn, &ImageButton::clicked, this, &TransformView::lockItem);
+}
+
+BoardElement *TransformView::selected() const
+{
+    return m_selected;
+}
+
+QSizeF TransformView::areaSize() const
+{
+    return m_designArea->viewport()->size();
+}
+
+QList<BoardElement *> TransformView::elementsInArea() const
+{
+    QList<BoardElement *> elements;
+    for (const QPointer<BoardElement> &element : m_inArea) {
+        if (element && element->scene() == m_scene)
+            elements.append(element);
+    }
+    return elements;
+}
+
+void TransformView::activate()
+{
+    // Placements need the design area's final size.
+    layout()->activate();
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), areaSize()));
+    m_tool->setBounds(m_scene->sceneRect());
+
+    Main *app = Main::instance();
+    useGuides = app->useGuides == u"yes";
+    bgImage = app->bgImage;
+    if (bgImage.isEmpty()) {
+        m_scene->setBackgroundPicture(QImage());
+    } else {
+        const QString shown = bgImage;
+        PictureLoader::shared().load(
+            shown, &backgroundPictures(), this, [this, shown](const QImage &picture) {
+                if (shown == bgImage)
+                    m_scene->setBackgroundPicture(picture);
+            });
+    }
+    backgroundcolorString = app->bgColor;
+    backgroundcolorInt = BoardRules::colorOf(backgroundcolorString) & 0xFFFFFF;
+    m_scene->setBackgroundColor(backgroundcolorInt);
+
+    // An element selected here may have been deleted on another editor screen meanwhile.
+    if (!m_selected)
+        deselect();
+    updateGuides();
+    addAllObjects();
+    dispatch();
+}
+
+void TransformView::dispatch()
+{
+    const QVariantMap request = data().toMap();
+    switch (EditorRequest::formOf(data())) {
+    case EditorRequest::Form::None:
+        return;
+    case EditorRequest::Form::AddVoice:
+        insertSound(request);
+        break;
+    case EditorRequest::Form::OpenTemplate:
+        startNew();
+        break;
+    case EditorRequest::Form::AddOwnSymbol:
+        createNewSymbol(request.value(u"newsymbol"_s).toString(), u"my"_s);
+        break;
+    case EditorRequest::Form::AddDailySymbol:
+        createWeb(request, u"my"_s);
+        break;
+    case EditorRequest::Form::AddCatalogueSymbol:
+        createNewSymbol(request.value(u"symbol"_s).toString(), u"global"_s);
+        break;
+    case EditorRequest::Form::TextStyle:
+        if (request.value(u"typeSymbol"_s).toString() == u"new")
+            addNewAff(request);
+        else
+            restyle(request);
+        break;
+    }
+    // Acted on once: a return to this screen adds nothing again.
+    setData(QVariant());
+}
+
+void TransformView::place(BoardElement *element, const QPointF &origin, const QString &namePrefix)
+{
+    Main *app = Main::instance();
+    m_scene->addItem(element);
+    m_inArea.append(element);
+    element->setPos(origin);
+    element->setRotation(0);
+    element->setMinimumSize(QSizeF(20, 20));
+    app->setDepthCount(app->depthCount() + 1);
+    element->setDepth(app->depthCount());
+    element->setName(namePrefix + UniqueId::fresh());
+    attachHandlers(element);
+    app->objects.append(element);
+    playAppear(element);
+}
+
+MyAudio *TransformView::insertSound(const QVariantMap &request)
+{
+    auto *voice = new MyAudio;
+    voice->pathToSound = request.value(u"audio"_s).toString();
+    voice->setNameSound(request.value(u"name"_s).toString());
+    place(voice, BoardRules::pictureOrigin(areaSize()), u"audio"_s);
+    return voice;
+}
+
+MyImage *TransformView::createNewSymbol(const QString &source, const QString &typeSymbol)
+{
+    auto *picture = new MyImage;
+    picture->typeSymbol = typeSymbol;
+    picture->blocked = false;
+    place(picture, BoardRules::pictureOrigin(areaSize()), u"img"_s);
+    picture->setSource(source);
+    return picture;
+}
+
+void TransformView::createWeb(const QVariantMap &request, const QString &typeSymbol)
+{
+    auto *picture = new MyImage;
+    picture->typeSymbol = typeSymbol;
+    const QPointF origin = BoardRules::dailyPictureOrigin(
+        areaSize(), request.value(u"newwebwidth"_s).toDouble(), request.value(u"newwebheight"_s).toDouble());
+    place(picture, origin, u"img"_s);
+    picture->setSource(request.value(u"newweb"_s).toString());
+
+    // The caption lies above its picture and shows the text element's own style.
+    QVariantMap caption;
+    caption.insert(u"text"_s, request.value(u"newwebtext"_s).toString());
+    caption.insert(u"sizeValue"_s, areaSize().height() * 0.05);
+    addNewAff(caption);
+}
+
+MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
+{
+    auto *text = new MyTextAreaMXML;
+    TextStyle style = text->textStyle();
+    style.size = record.value(u"sizeValue"_s).toDouble();
+    if (record.contains(u"fontValue"_s))
+        style.family = record.value(u"fontValue"_s).toString();
+    if (record.contains(u"fontWeight"_s))
+        style.weight = record.value(u"fontWeight"_s).toString();
+    if (record.contains(u"fontStyle"_s))
+        style.style = record.value(u"fontStyle"_s).toString();
+    if (record.contains(u"colorStringValue"_s))
+        style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
+    text->setTextStyle(style);
+    text->setText(record.value(u"text"_s).toString());
+    const double width
+        = BoardRules::textWidth(text->text().size(), style.size, DeviceScreen::applicationDpi());
+    text->setWidth(width);
+    text->blocked = false;
+    // Not laid out yet, the new text has no height: its top edge lies on the middle line.
+    place(text, BoardRules::textOrigin(areaSize(), width, 0), u"ta"_s);
+    text->updateStyle();
+    return text;
+}
+
+void TransformView::restyle(const QVariantMap &record)
+{
+    const QString uid = record.value(u"uid"_s).toString();
+    MyTextAreaMXML *text = nullptr;
+    for (BoardElement *element : elementsInArea()) {
+        if (element->kind() == BoardElement::Kind::Text && element->name() == uid) {
+            text = static_cast<MyTextAreaMXML *>(element);
+            break;
+        }
+    }
+    if (!text)
+        return;
+    TextStyle style;
+    style.size = record.value(u"sizeValue"_s).toDouble();
+    style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
+    style.family = record.value(u"fontValue"_s).toString();
+    style.weight = record.value(u"fontWeight"_s).toString();
+    style.style = record.value(u"fontStyle"_s).toString();
+    text->setTextStyle(style);
+    if (!record.value(u"filtertype"_s).toString().isEmpty()) {
+        text->filtertype = record.value(u"filtertype"_s).toString();
+        text->filtercolor = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
+        text->filtersize = record.value(u"filtersize"_s).toDouble();
+        text->filternok = record.value(u"filternok"_s).toBool();
+    }
+    text->blocked = false;
+    text->setText(record.value(u"text"_s).toString());
+    text->updateStyle();
+    playAppear(text);
+}
+
+void TransformView::attachHandlers(BoardElement *element)
+{
+    element->setOwner(this);
+    disconnect(element, nullptr, this, nullptr);
+    connect(element, &BoardElement::dragged, m_tool, [this, element](const QPointF &scenePos) {
+        if (m_tool->targetItem() == element)
+            m_tool->dragTo(scenePos);
+    });
+    connect(element, &BoardElement::released, m_tool, [this, element](const QPointF &) {
+        if (m_tool->targetItem() == element)
+            m_tool->finishDrag();
+    });
+    switch (element->kind()) {
+    case BoardElement::Kind::Picture:
+        connect(element, &BoardElement::pressed, this,
+            [this, element](const QPointF &scenePos) { imgClick(element, scenePos); });
+        break;
+    case BoardElement::Kind::Text: {
+        auto *text = static_cast<MyTextAreaMXML *>(element);
+        connect(element, &BoardElement::pressed, this,
+            [this, text](const QPointF &scenePos) { lblClick(text, scenePos); });
+        connect(element, &BoardElement::doubleTapped, this, [this] { editText(); });
+        break;
+    }
+    case BoardElement::Kind::Voice: {
+        auto *voice = static_cast<MyAudio *>(element);
+        connect(element, &BoardElement::pressed, this,
+            [this, element](const QPointF &scenePos) { imgClick(element, scenePos); });
+        connect(voice, &MyAudio::playSound, this, &TransformView::playaudio);
+        break;
+    }
+    }
+}
+
+void TransformView::adopt(BoardElement *element)
+{
+    if (element->scene() != m_scene) {
+        if (QGraphicsScene *previous = element->scene())
+            previous->removeItem(element);
+        m_scene->addItem(element);
+        m_inArea.removeAll(element);
+        m_inArea.append(element);
+    }
+    element->setMinimumSize(QSizeF(20, 20));
+    if (auto *text = qobject_cast<MyTextAreaMXML *>(element)) {
+        text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
+            double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
+        text->blocked = false;
+    } else if (auto *picture = qobject_cast<MyImage *>(element)) {
+        picture->blocked = false;
+    }
+    attachHandlers(element);
+}
+
+void TransformView::addAllObjects()
+{
+    for (BoardElement *element : std::as_const(Main::instance()->objects))
+        adopt(element);
+}
+
+void TransformView::startNew()
+{
+    Main *app = Main::instance();
+    for (const QVariantMap &record : std::as_const(app->links)) {
+        const QString type = record.value(u"type"_s).toString();
+        BoardElement *element = nullptr;
+        if (type == u"MyTextArea") {
+            auto *text = new MyTextAreaMXML;
+            text->setTextStyle(TextStyle { record.value(u"fontValue"_s).toString(),
+                record.value(u"fontWeight"_s).toString(), record.value(u"fontStyle"_s).toString(),
+                record.value(u"sizeValue"_s).toDouble(), BoardRules::colorOf(record.value(u"color"_s)) });
+            text->setText(record.value(u"text"_s).toString());
+            element = text;
+        } else if (type == u"MyImage") {
+            auto *picture = new MyImage;
+            picture->typeSymbol = record.value(u"typeSymbol"_s).toString();
+            element = picture;
+        } else if (type == u"MyAudio") {
+            auto *voice = new MyAudio;
+            voice->pathToSound = record.value(u"pathToSound"_s).toString();
+            voice->setNameSound(record.value(u"nameSound"_s).toString());
+            element = voice;
+        } else {
+            continue;
+        }
+        element->setPos(record.value(u"x"_s).toDouble(), record.value(u"y"_s).toDouble());
+        element->setSize(QSizeF(record.value(u"width"_s).toDouble(), record.value(u"height"_s).toDouble()));
+        element->setRotation(record.value(u"rotation"_s).toDouble());
+        element->setMinimumSize(QSizeF(20, 20));
+        element->setDepth(record.value(u"depth"_s).toDouble());
+        // A voice element keeps the name a new one gets; the others keep theirs.
+        element->setName(
+            type == u"MyAudio" ? u"audio"_s + UniqueId::fresh() : record.value(u"name"_s).toString());
+        const auto readEffect = [&record](QString &kind, quint32 &color, double &size, bool &knockout) {
+            kind = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
+            color = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
+            size = record.value(u"filtersize"_s).toDouble();
+            // Knockout is on only for the text "true", never for a Boolean.
+            const QVariant nok = record.value(u"filternok"_s);
+            knockout = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
+        };
+        if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
+            readEffect(text->filtertype, text->filtercolor, text->filtersize, text->filternok);
+        if (auto *picture = qobject_cast<MyImage *>(element)) {
+            readEffect(picture->filtertype, picture->filtercolor, picture->filtersize, picture->filternok);
+            picture->setSource(record.value(u"source"_s).toString());
+        }
+        m_scene->addItem(element);
+        m_inArea.append(element);
+        attachHandlers(element);
+        if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
+            text->updateStyle();
+        app->objects.append(element);
+    }
+    updateGuides();
+}
+
+void TransformView::bringToFront(BoardElement *element)
+{
+    Main *app = Main::instance();
+    app->setDepthCount(app->depthCount() + 1);
+    element->setDepth(app->depthCount());
+}
+
+void TransformView::showLockState(bool locked)
+{
+    m_lockBtn->imageDisplay()->setSource(locked ? u"icons/609-lock.png"_s : u"icons/unlock.png"_s);
+}
+
+void TransformView::imgClick(BoardElement *element, const QPointF &scenePos)
+{
+    if (auto *picture = qobject_cast<MyImage *>(element)) {
+        if (!picture->blocked)
+            bringToFront(picture);
+        showLockState(picture->blocked);
+        select(picture, scenePos);
+        m_optionButton->show();
+        return;
+    }
+    // A voice element has no lock and no options.
+    bringToFront(element);
+    select(element, scenePos);
+    m_optionButton->hide();
+}
+
+void TransformView::lblClick(MyTextAreaMXML *element, const QPointF &scenePos)
+{
+    closeCallouts();
+    const bool wasSelected = m_selected == element;
+    if (!element->blocked)
+        bringToFront(element);
+    showLockState(element->blocked);
+    select(element, scenePos);
+    if (!wasSelected)
+        m_optionButton->show();
+}
+
+void TransformView::select(BoardElement *element, const QPointF &scenePos)
+{
+    closeCallouts();
+    if (m_selected == element)
+        return;
+    m_selected = element;
+    m_tool->attach(element);
+    m_tool->show();
+    updateGuides();
+    m_tool->startMove(scenePos);
+}
+
+void TransformView::deselect()
+{
+    closeCallouts();
+    m_tool->attach(nullptr);
+    m_tool->hide();
+    m_optionButton->hide();
+    m_selected = nullptr;
+}
+
+void TransformView::closeCallouts()
+{
+    m_itemsWnd->close();
+    m_optionsWnd->close();
+}
+
+void TransformView::updateGuides()
+{
+    if (!useGuides) {
+        m_tool->setGuidelines({});
+        return;
+    }
+    m_tool->setGuidelines(BoardGuides::build(elementsInArea(), m_selected));
+}
+
+void TransformView::onGuidelineNotice(TransformTool::DragKind kind, const std::optional<ActiveGuides> &active)
+{
+    const QRectF area = m_scene->sceneRect();
+    if (active && active->vertical) {
+        m_vGuide->setLine(active->vertical->value, area.top(), active->vertical->value, area.bottom());
+        m_vGuide->show();
+    } else {
+        m_vGuide->hide();
+    }
+    if (active && active->horizontal) {
+        m_hGuide->setLine(area.left(), active->horizontal->value, area.right(), active->horizontal->value);
+        m_hGuide->show();
+    } else {
+        m_hGuide->hide();
+    }
+    qDeleteAll(m_rotateGuideGroup->childItems());
+    if (kind != TransformTool::DragKind::Rotate || !active)
+        return;
+    const auto addRay = [this](const QGraphicsItem *element) {
+        auto *ray = new RGuideLine;
+        ray->update(element, m_rotateGuideGroup);
+        m_rotateGuideGroup->addToGroup(ray);
+    };
+    if (active->rotation && m_selected)
+        addRay(m_selected);
+    for (const Guideline &guide : active->exact) {
+        if (guide.kind == Guideline::Kind::Rotation && guide.item)
+            addRay(guide.item);
+    }
+}
+
+void TransformView::showOptCallout()
+{
+    m_itemsWnd->close();
+    const bool text = qobject_cast<MyTextAreaMXML *>(m_selected.data()) != nullptr;
+    m_editBtn->setVisible(text);
+    m_cloneBtn->setVisible(!text);
+    m_optionsWnd->open(m_optionButton, false);
+}
+
+void TransformView::lockItem()
+{
+    bool locked = false;
+    if (auto *picture = qobject_cast<MyImage *>(m_selected.data()))
+        locked = picture->blocked = !picture->blocked;
+    else if (auto *text = qobject_cast<MyTextAreaMXML *>(m_selected.data()))
+        locked = text->blocked = !text->blocked;
+    else
+        return;
+    showLockState(locked);
+}
+
+void TransformView::cloneSelected()
+{
+    if (auto *picture = qobject_cast<MyImage *>(m_selected.data()))
+        createNewSymbol(picture->source(), picture->typeSymbol);
+}
+
+void TransformView::editText()
+{
+    auto *text = qobject_cast<MyTextAreaMXML *>(m_selected.data());
+    if (!text)
+        return;
+    text->updateStyle();
+    QVariantMap record;
+    record.insert(u"typeSymbol"_s, u"old"_s);
+    record.insert(u"uid"_s, text->name());
+    record.insert(u"text"_s, text->text());
+    record.insert(u"sizeValue"_s, text->sizeValue);
+    record.insert(
+        u"colorStringValue"_s, BoardRules::hexColorText(BoardRules::colorOf(text->colorStringValue)));
+    record.insert(u"fontValue"_s, text->fontValue);
+    record.insert(u"fontWeight"_s, text->fontWeight);
+    record.insert(u"fontStyle"_s, text->fontStyle);
+    record.insert(u"filtertype"_s, text->filtertype);
+    record.insert(u"filtercolor"_s, text->filtercolor);
+    record.insert(u"filtersize"_s, text->filtersize);
+    record.insert(u"filternok"_s, text->filternok);
+    navigator()->pushView(u"FontView"_s, record);
+}
+
+void TransformView::tool_deleteTargetHandler()
+{
+    BoardElement *element = m_selected;
+    if (!element)
+        return;
+    deselect();
+    Main::instance()->objects.removeAll(element);
+    m_inArea.removeAll(element);
+    delete element;
+}
+
+void TransformView::playaudio(const PlaySoundEvent &)
+{ }
+
+void TransformView::startSaving()
+{
+    closeCallouts();
+    m_wait = new WaitAlert(this);
+    m_wait->open(this, true);
+    // The pause lets the wait pop-up show before the work, which holds the interface while it runs.
+    m_saveTimer->start();
+}
+
+void TransformView::timerTick()
+{
+    m_saveTimer->stop();
+    deselect();
+    // Voice records are no part of the picture.
+    const QList<BoardElement *> elements = elementsInArea();
+    QList<BoardElement *> voices;
+    for (BoardElement *element : elements) {
+        if (element->kind() == BoardElement::Kind::Voice && element->isVisible()) {
+            element->hide();
+            voices.append(element);
+        }
+    }
+    const QSizeF area = areaSize();
+    const QImage picture = BoardPicture::render(*m_scene, area.width(), area.height());
+    const std::optional<QVariantMap> saved = BoardPicture::save(picture);
+    for (BoardElement *voice : std::as_const(voices))
+        voice->show();
+    if (m_wait) {
+        m_wait->close();
+        m_wait->deleteLater();
+    }
+    Main *app = Main::instance();
+    if (!saved) {
+        // Nothing is lost: the board stays as it is, and the user learns why nothing happened.
+        auto *failure = new OneButtonAlert(this);
+        failure->setTitleText(Main::text(u"ERROR"_s));
+        failure->setLabelText(Main::text(u"SAVE_FILE_ERROR"_s));
+        failure->setFirstBtnText(u"OK"_s);
+        connect(failure, &PopUpContainer::closed, failure, &QObject::deleteLater);
+        failure->open(this, true);
+        return;
+    }
+    app->bd = picture;
+    navigator()->pushView(u"SaveTemplateView"_s, *saved);
+    if (app->device().canAddToGallery()) {
+        app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
+        return;
+    }
+    // Shown over the after-save screen, which is on top by now.
+    View *shown = navigator()->activeView();
+    auto *notice = new OneButtonAlert(shown);
+    notice->setTitleText(Main::text(u"ALERT"_s));
+    notice->setLabelText(Main::text(u"SAVE_BOARD_ERROR"_s));
+    notice->setFirstBtnText(u"OK"_s);
+    connect(notice, &PopUpContainer::closed, notice, &QObject::deleteLater);
+    notice->open(shown, true);
+}
+
+void TransformView::gotoMain_clickHandler()
+{
+    auto *question = new TwoButtonAlert(this);
+    question->setTitleText(Main::text(u"ALERT"_s));
+    question->setLabelText(Main::text(u"GOTO_MAIN"_s));
+    question->setFirstBtnText(Main::text(u"CANCEL"_s));
+    connect(question, &PopUpContainer::closed, this, [this, question](const PopUpCloseEvent &event) {
+        question->deleteLater();
+        closeCallouts();
+        if (event.answer() != u"second")
+            return;
+        deselect();
+        Main::instance()->clearObjects();
+        navigator()->pushView(u"FirstView"_s);
+    });
+    question->open(this, true);
+}
+
+void TransformView::items_clickHandler(const QString &button)
+{
+    m_itemsWnd->close();
+    ViewNavigator *stack = navigator();
+    if (button == u"mySymbolsItemBtn")
+        stack->pushView(u"MySymbolsView"_s);
+    else if (button == u"affItemBtn")
+        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
+    else if (button == u"myAffItemBtn")
+        stack->pushView(u"MyAffirm"_s);
+    else if (button == u"voiceItemBtn")
+        stack->pushView(u"RecordsList"_s);
+    else if (button == u"bgItemBtn")
+        stack->pushView(u"BackGroundImage"_s);
+    else
+        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/TransformView.h"
+#include "shell/Main.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+// A started app showing an editor screen, with presses, moves and releases on its design area
+// delivered as a finger or a mouse would deliver them.
+class EditorFixture final
+{
+public:
+    explicit EditorFixture(const Settings &settings = TestSupport::testSettings());
+    ~EditorFixture();
+
+    Main &app() { return *m_app; }
+    RecordingDeviceServices &device() { return *m_device; }
+
+    // Pushes a new editor screen with request (none when invalid) and returns it.
+    TransformView *openEditor(const QVariant &request = QVariant());
+    TransformView *editor() const;
+    QString topName() const;
+
+    void press(const QPointF &areaPoint);
+    void moveTo(const QPointF &areaPoint);
+    void release(const QPointF &areaPoint);
+    void doubleTap(const QPointF &areaPoint);
+    // Press, move in steps, release.
+    void drag(const QPointF &from, const QPointF &to, int steps = 8);
+
+    static QVariantMap symbolRequest(const QString &file = QStringLiteral("en/symbols/1/1f3e0.png"));
+    static QVariantMap textRequest(const QString &text, double size = 28);
+
+private:
+    QWidget *area() const;
+
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<Main> m_app;
+    RecordingDeviceServices *m_device = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "EditorFixture.h"
+#include "editor/BoardPicture.h"
+#include "editor/DesignScene.h"
+#include "editor/MyAudio.h"
+#include "editor/MyImage.h"
+#include "platform/PopUpContainer.h"
+#include "platform/Storage.h"
+#include "platform/StorageUrl.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/ImageButton.h"
+#include "shell/OneButtonAlert.h"
+#include "shell/WaitAlert.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestBoardSaving final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init() { m_fixture = std::make_unique<EditorFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void thePictureIsOnePixelNarrowerThanTheArea()
+    {
+        DesignScene scene;
+        scene.setSceneRect(0, 0, 800, 600);
+        scene.setBackgroundColor(0x336699);
+        const QImage picture = BoardPicture::render(scene, 800, 600);
+        QCOMPARE(picture.size(), QSize(799, 600));
+        QCOMPARE(picture.pixelColor(798, 599), QColor(0x33, 0x66, 0x99));
+        QCOMPARE(BoardPicture::render(scene, 800.9, 600.7).size(), QSize(799, 600));
+    }
+
+    void savingWritesTheBoardAndOpensTheAfterSaveScreen()
+    {
+        Main &app = m_fixture->app();
+        app.bgColor = u"0xff0000"_s;
+        m_fixture->openEditor(EditorFixture::symbolRequest());
+        TransformView *editor = m_fixture->openEditor(
+            QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice1.mp3"_s }, { u"name"_s, u"Hi"_s } });
+        auto *picture = static_cast<MyImage *>(app.objects.at(0));
+        auto *voice = static_cast<MyAudio *>(app.objects.at(1));
+        picture->setPos(0, 0);
+        picture->setSize(QSizeF(200, 200));
+        voice->setPos(editor->areaSize().width() - voice->width() - 10,
+            editor->areaSize().height() - voice->height() - 10);
+        // Selected, so the handles would show if they were drawn.
+        m_fixture->press(QPointF(100, 100));
+        m_fixture->release(QPointF(100, 100));
+
+        TestSupport::tap(editor->saveButton());
+        QVERIFY(qobject_cast<WaitAlert *>(PopUpContainer::topOpen()));
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);
+        QVERIFY(!qobject_cast<WaitAlert *>(PopUpContainer::topOpen()));
+
+        const QVariantMap saved = app.navigator()->activeView()->request();
+        const QString fileName = saved.value(u"fileName"_s).toString();
+        QVERIFY(fileName.endsWith(u".jpg"_s));
+        QCOMPARE(saved.value(u"url"_s).toString(), StorageUrl::fromRelativePath(u"boards/"_s + fileName));
+        const QString path = saved.value(u"nativePath"_s).toString();
+        QCOMPARE(path, Storage::storageDir() + u"/boards/"_s + fileName);
+        QImageReader reader(path);
+        QCOMPARE(QString::fromLatin1(reader.format()), u"jpeg"_s);
+        const QImage written = reader.read();
+        const QSize expected(int(editor->areaSize().width()) - 1, int(editor->areaSize().height()));
+        QCOMPARE(written.size(), expected);
+        QCOMPARE(app.bd.size(), expected);
+
+        // The voice element is left out of the picture (only the red background shows where it
+        // was) and is back on the board afterwards.
+        const QPoint voiceCentre = voice->mapToScene(voice->boundingRect().center()).toPoint();
+        const QColor there = written.pixelColor(voiceCentre);
+        QVERIFY2(there.red() > 230 && there.green() < 30 && there.blue() < 30, qPrintable(there.name()));
+        QVERIFY(voice->isVisible());
+        // The picture is there; the handles and their frame are not (the frame would cross here).
+        QVERIFY(written.pixelColor(100, 100) != there);
+        QCOMPARE(app.bd.pixelColor(200, 100), QColor(255, 0, 0));
+        QVERIFY(!editor->selected());
+
+        QCOMPARE(m_fixture->device().galleryNames, QStringList { fileName });
+    }
+
+    void aSecondSaveMakesASecondFile()
+    {
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        TestSupport::tap(editor->saveButton());
+        QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);
+        m_fixture->app().navigator()->popView();
+        TestSupport::tap(editor->saveButton());
+        QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);
+        QCOMPARE(QDir(Storage::storageDir() + u"/boards"_s).entryList(QDir::Files).size(), 2);
+        QCOMPARE(m_fixture->app().objects.size(), 1);
+    }
+
+    void withoutAGalleryTheUserIsTold()
+    {
+        m_fixture->device().galleryAvailable = false;
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        TestSupport::tap(editor->saveButton());
+        QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);
+        auto *notice = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+        QVERIFY(notice);
+        QCOMPARE(notice->labelText(), Main::text(u"SAVE_BOARD_ERROR"_s));
+        QCOMPARE(notice->owner(), m_fixture->app().navigator()->activeView());
+        QVERIFY(!m_fixture->app().bd.isNull());
+        QVERIFY(m_fixture->device().galleryNames.isEmpty());
+    }
+
+    void aStorageThatCannotBeWrittenIsReportedAndNothingOpens()
+    {
+        // Where the folder of boards should be, a file stands: nothing can be written there.
+        QFile blocker(Storage::storageDir() + u"/boards"_s);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        TestSupport::tap(editor->saveButton());
+        QTRY_VERIFY(qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen()));
+        auto *failure = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+        QCOMPARE(failure->labelText(), Main::text(u"SAVE_FILE_ERROR"_s));
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QVERIFY(m_fixture->app().bd.isNull());
+        QCOMPARE(m_fixture->app().objects.size(), 1);
+        QVERIFY(m_fixture->device().galleryNames.isEmpty());
+    }
+
+private:
+    std::unique_ptr<EditorFixture> m_fixture;
+};
+
+QTEST_MAIN(TestBoardSaving)
+#include "tst_boardsaving.moc"
