@@ -1,5 +1,7 @@
 #include "BoardRules.h"
 
+#include "platform/ColorText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -31,24 +33,10 @@ QPointF textOrigin(const QSizeF &area, double width, double height)
 
 quint32 colorOf(const QVariant &value)
 {
-    if (value.typeId() != QMetaType::QString && value.canConvert<double>() && value.isValid()) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return ok ? quint32(qint64(number)) & 0xFFFFFFFFu : 0;
-    }
-    const QString text = value.toString().trimmed();
-    bool ok = false;
-    quint32 color = 0;
-    if (text.startsWith(u"0x", Qt::CaseInsensitive))
-        color = text.mid(2).toUInt(&ok, 16);
-    else
-        color = text.toUInt(&ok, 10);
-    return ok ? color : 0;
-}
-
-QString hexColorText(quint32 color)
-{
-    return u"0x"_s + QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0');
+    // Stored boards give colours as numbers; records and rows give them as text.
+    if (value.isValid() && value.typeId() != QMetaType::QString && value.canConvert<double>())
+        return quint32(qint64(value.toDouble())) & 0xFFFFFF;
+    return ColorText::read(value.toString());
 }
 
 qint32 wholeNumber(double value)

@@ -22,11 +22,9 @@ QPointF dailyPictureOrigin(const QSizeF &area, double width, double height);
 // Where a new text goes: centred across, its top edge at height / 2 - its height.
 QPointF textOrigin(const QSizeF &area, double width, double height);
 
-// A colour given as a number, as decimal digits or as "0x" and hexadecimal digits; anything else
-// (empty text among it) reads as black.
+// A colour given as a number (a fraction is cut off), as decimal digits or as "0x" and hexadecimal
+// digits; anything else (empty text among it) reads as black.
 quint32 colorOf(const QVariant &value);
-// A colour as "0x" and six lower-case hexadecimal digits.
-QString hexColorText(quint32 color);
 
 // Whole numbers stored from real values: cut toward zero to a 32-bit signed integer.
 qint32 wholeNumber(double value);

@@ -29,4 +29,7 @@ protected:
 private:
     quint32 m_color = 0xFFFFFF;
     QImage m_picture;
+    // The picture scaled once for the area's size, not at every drawing.
+    QImage m_covering;
+    QSizeF m_coveringFor;
 };

@@ -2,11 +2,11 @@
 
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
+#include "platform/FilterEffect.h"
 #include "platform/FontLibrary.h"
 #include "shell/ImageButton.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -33,12 +33,15 @@ MyAudio::MyAudio(QGraphicsItem *parent) : BoardElement(parent)
     setFiltersChildEvents(true);
     connect(m_playBtn, &ImageButton::clicked, this, &MyAudio::togglePlaying);
 
-    // A dark glow around the button and the label.
-    auto *glow = new QGraphicsDropShadowEffect(this);
-    glow->setColor(Qt::black);
-    glow->setOffset(0, 0);
-    glow->setBlurRadius(10);
-    setGraphicsEffect(glow);
+    // A dark glow around the button and the label keeps them readable on any background.
+    FilterEffect::Parameters glow;
+    glow.kind = FilterEffect::Kind::Glow;
+    glow.color = Qt::black;
+    glow.alpha = 1;
+    glow.blurX = 5;
+    glow.blurY = 5;
+    glow.strength = 2;
+    setGraphicsEffect(new FilterEffect(glow, this));
     layoutParts();
 }
 

@@ -3,7 +3,9 @@
 #include "BoardGuides.h"
 #include "BoardPicture.h"
 #include "BoardRules.h"
+#include "ColorPicker.h"
 #include "CustomUITransformTool.h"
+#include "DailyCheck.h"
 #include "DesignScene.h"
 #include "EditorRequest.h"
 #include "MyAudio.h"
@@ -12,10 +14,13 @@
 #include "RGuideLine.h"
 #include "platform/BitmapImage.h"
 #include "platform/CalloutContainer.h"
+#include "platform/ColorText.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
+#include "platform/FilterEffect.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
+#include "platform/SoundPlayer.h"
 #include "platform/Theme.h"
 #include "platform/UniqueId.h"
 #include "platform/ViewNavigator.h"
@@ -26,13 +31,19 @@
 #include "shell/WaitAlert.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -136,6 +147,11 @@ TransformView::TransformView()
     buildToolbar();
     buildItemsCallout();
     buildOptionsCallout();
+    buildEffectsCallout();
+
+    m_player = new SoundPlayer(this);
+    connect(m_player, &SoundPlayer::ended, this, &TransformView::onLoadSong);
+    m_daily = new DailyCheck(Main::instance()->clock(), this);
 
     m_saveTimer = new QTimer(this);
     m_saveTimer->setInterval(300);
@@ -277,13 +293,87 @@ void TransformView::buildOptionsCallout()
         m_optionsWnd->close();
         cloneSelected();
     });
-    connect(m_filtersBtn, &ImageButton::clicked, this, [this] { m_optionsWnd->close(); });
+    connect(m_filtersBtn, &ImageButton::clicked, this, [this] {
+        m_optionsWnd->close();
+        openEffects();
+    });
     connect(m_lockBtn, &ImageButton::clicked, this, &TransformView::lockItem);
 }
 
 BoardElement *TransformView::selected() const
 {
     return m_selected;
+}
+
+void TransformView::buildEffectsCallout()
+{
+    m_filterWnd = new CalloutContainer(this);
+    m_filterWnd->setObjectName(u"filterWnd"_s);
+    m_filterWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
+    QWidget *content = m_filterWnd->contentGroup();
+    content->setStyleSheet(u"QLabel, QRadioButton, QCheckBox { color: #E2E8F0; }"_s);
+    const int gap = DeviceScreen::scaled(8);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(gap, gap, gap, gap);
+    column->setSpacing(gap);
+
+    m_filtersGroup = new QButtonGroup(this);
+    auto *kinds = new QHBoxLayout;
+    kinds->setSpacing(gap * 2);
+    const auto radio = [&](const QString &name, const QString &key) {
+        auto *button = new QRadioButton(Main::text(key), content);
+        button->setObjectName(name);
+        button->setFont(Theme::font(15));
+        m_filtersGroup->addButton(button);
+        kinds->addWidget(button);
+        return button;
+    };
+    m_noneRadio = radio(u"noneRadio"_s, u"NONE"_s);
+    m_shadowRadio = radio(u"shadowRadio"_s, u"SHADOW"_s);
+    m_glowRadio = radio(u"glowRadio"_s, u"GLOW"_s);
+    column->addLayout(kinds);
+
+    m_knockCheck = new QCheckBox(Main::text(u"EFFECT_KNOCKOUT"_s), content);
+    m_knockCheck->setObjectName(u"knockCheck"_s);
+    m_knockCheck->setFont(Theme::font(15));
+    column->addWidget(m_knockCheck);
+
+    auto *strength = new QLabel(Main::text(u"EFFECT_STRENGTH"_s), content);
+    strength->setFont(Theme::font(13, true));
+    m_effectSlider = new QSlider(Qt::Horizontal, content);
+    m_effectSlider->setObjectName(u"effectSlider"_s);
+    m_effectSlider->setRange(0, 30);
+    m_effectSlider->setMinimumWidth(DeviceScreen::scaled(200));
+    column->addWidget(strength);
+    column->addWidget(m_effectSlider);
+
+    auto *colourRow = new QHBoxLayout;
+    auto *colour = new QLabel(Main::text(u"EFFECT_COLOR"_s), content);
+    colour->setFont(Theme::font(13, true));
+    m_effectColorPicker = new ColorPicker(content);
+    m_effectColorPicker->setObjectName(u"effectColorPicker"_s);
+    colourRow->addWidget(colour);
+    colourRow->addStretch(1);
+    colourRow->addWidget(m_effectColorPicker);
+    column->addLayout(colourRow);
+
+    auto *buttons = new QHBoxLayout;
+    auto *clear = new QPushButton(Main::text(u"EFFECT_CLEAR"_s), content);
+    clear->setObjectName(u"clearEffectsBtn"_s);
+    auto *done = new QPushButton(Main::text(u"EFFECT_CLOSE"_s), content);
+    done->setObjectName(u"closeEffectsBtn"_s);
+    done->setProperty("role", u"primary"_s);
+    buttons->addWidget(clear);
+    buttons->addWidget(done);
+    column->addLayout(buttons);
+
+    // Every change shows on the element at once; there is nothing to confirm.
+    connect(m_filtersGroup, &QButtonGroup::buttonClicked, this, &TransformView::updateFilter);
+    connect(m_knockCheck, &QCheckBox::toggled, this, &TransformView::updateFilter);
+    connect(m_effectSlider, &QSlider::valueChanged, this, &TransformView::updateFilter);
+    connect(m_effectColorPicker, &ColorPicker::change, this, &TransformView::updateFilter);
+    connect(clear, &QPushButton::clicked, this, &TransformView::cancelEffects);
+    connect(done, &QPushButton::clicked, m_filterWnd, [this] { m_filterWnd->close(); });
 }
 
 QSizeF TransformView::areaSize() const
@@ -328,6 +418,7 @@ void TransformView::activate()
     // An element selected here may have been deleted on another editor screen meanwhile.
     if (!m_selected)
         deselect();
+    m_daily->start();
     updateGuides();
     addAllObjects();
     dispatch();
@@ -516,6 +607,7 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.append(element);
     }
     element->setMinimumSize(QSizeF(20, 20));
+    setFilter(element);
     if (auto *text = qobject_cast<MyTextAreaMXML *>(element)) {
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
             double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
@@ -582,6 +674,7 @@ void TransformView::startNew()
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
+        setFilter(element);
         if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
             text->updateStyle();
         app->objects.append(element);
@@ -654,6 +747,7 @@ void TransformView::closeCallouts()
 {
     m_itemsWnd->close();
     m_optionsWnd->close();
+    m_filterWnd->close();
 }
 
 void TransformView::updateGuides()
@@ -734,8 +828,7 @@ void TransformView::editText()
     record.insert(u"uid"_s, text->name());
     record.insert(u"text"_s, text->text());
     record.insert(u"sizeValue"_s, text->sizeValue);
-    record.insert(
-        u"colorStringValue"_s, BoardRules::hexColorText(BoardRules::colorOf(text->colorStringValue)));
+    record.insert(u"colorStringValue"_s, ColorText::toHexText(BoardRules::colorOf(text->colorStringValue)));
     record.insert(u"fontValue"_s, text->fontValue);
     record.insert(u"fontWeight"_s, text->fontWeight);
     record.insert(u"fontStyle"_s, text->fontStyle);
@@ -757,8 +850,128 @@ void TransformView::tool_deleteTargetHandler()
     delete element;
 }
 
-void TransformView::playaudio(const PlaySoundEvent &)
-{ }
+namespace {
+
+struct EffectFields
+{
+    QString *kind;
+    quint32 *color;
+    bool *knockout;
+    double *strength;
+};
+
+// The effect fields of a picture or a text; none for a voice element.
+std::optional<EffectFields> effectFieldsOf(BoardElement *element)
+{
+    if (auto *picture = qobject_cast<MyImage *>(element))
+        return EffectFields { &picture->filtertype, &picture->filtercolor, &picture->filternok,
+            &picture->filtersize };
+    if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
+        return EffectFields { &text->filtertype, &text->filtercolor, &text->filternok, &text->filtersize };
+    return std::nullopt;
+}
+
+void drawEffect(BoardElement *element, const std::optional<FilterEffect::Parameters> &parameters)
+{
+    if (!parameters) {
+        element->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (auto *effect = qobject_cast<FilterEffect *>(element->graphicsEffect()))
+        effect->setParameters(*parameters);
+    else
+        element->setGraphicsEffect(new FilterEffect(*parameters));
+}
+
+std::optional<FilterEffect::Parameters> parametersFor(
+    const QString &kind, double strength, quint32 color, bool knockout)
+{
+    const QColor rgb = QColor::fromRgb(color & 0xFFFFFF);
+    if (kind == u"shadow")
+        return FilterEffect::shadow(strength, rgb, knockout);
+    if (kind == u"glow")
+        return FilterEffect::glow(strength, rgb, knockout);
+    return std::nullopt;
+}
+
+} // namespace
+
+void TransformView::setFilter(BoardElement *element)
+{
+    if (const auto fields = effectFieldsOf(element))
+        drawEffect(
+            element, parametersFor(*fields->kind, *fields->strength, *fields->color, *fields->knockout));
+}
+
+void TransformView::openEffects()
+{
+    const auto fields = effectFieldsOf(m_selected);
+    if (!fields)
+        return;
+    m_itemsWnd->close();
+    m_optionsWnd->close();
+    // The controls show the element's values; showing them applies nothing.
+    const QSignalBlocker radios(m_filtersGroup);
+    const QSignalBlocker knockout(m_knockCheck);
+    const QSignalBlocker slider(m_effectSlider);
+    QRadioButton *chosen = *fields->kind == u"shadow" ? m_shadowRadio
+        : *fields->kind == u"glow"                    ? m_glowRadio
+                                                      : m_noneRadio;
+    chosen->setChecked(true);
+    m_knockCheck->setChecked(*fields->knockout);
+    m_effectSlider->setValue(int(std::lround(*fields->strength)));
+    m_effectColorPicker->setColor(*fields->color);
+    m_filterWnd->open(m_optionButton, false);
+}
+
+void TransformView::updateFilter()
+{
+    const auto fields = effectFieldsOf(m_selected);
+    if (!m_filterWnd->isOpen() || !fields)
+        return;
+    const quint32 color = m_effectColorPicker->color();
+    const double strength = m_effectSlider->value();
+    const bool knockout = m_knockCheck->isChecked();
+    if (m_filtersGroup->checkedButton() == m_noneRadio) {
+        // The other three fields keep their values for the next time an effect is chosen.
+        *fields->kind = u"none"_s;
+        drawEffect(m_selected, std::nullopt);
+        return;
+    }
+    const QString kind = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
+    *fields->kind = kind;
+    *fields->knockout = knockout;
+    *fields->strength = strength;
+    *fields->color = color;
+    drawEffect(m_selected, parametersFor(kind, strength, color, knockout));
+}
+
+void TransformView::cancelEffects()
+{
+    if (const auto fields = effectFieldsOf(m_selected)) {
+        drawEffect(m_selected, std::nullopt);
+        *fields->kind = u"none"_s;
+        *fields->knockout = false;
+        *fields->strength = 0;
+        *fields->color = 0;
+    }
+    m_filterWnd->close();
+}
+
+void TransformView::playaudio(const PlaySoundEvent &event)
+{
+    if (event.data() == u"stop")
+        m_player->stop();
+    else
+        m_player->play(event.data());
+}
+
+void TransformView::onLoadSong()
+{
+    m_player->stop();
+    if (auto *voice = qobject_cast<MyAudio *>(m_selected.data()))
+        voice->showStopped();
+}
 
 void TransformView::startSaving()
 {

@@ -11,6 +11,8 @@
 
 class BoardElement;
 class CalloutContainer;
+class ColorPicker;
+class DailyCheck;
 class CustomUITransformTool;
 class DesignScene;
 class ImageButton;
@@ -20,7 +22,12 @@ class MyTextAreaMXML;
 class PlaySoundEvent;
 class QGraphicsItemGroup;
 class QGraphicsLineItem;
+class QButtonGroup;
+class QCheckBox;
 class QGraphicsView;
+class QRadioButton;
+class QSlider;
+class SoundPlayer;
 class QTimer;
 class RGuideLine;
 class WaitAlert;
@@ -70,6 +77,19 @@ public:
     void lockItem();
     void cloneSelected();
 
+    // The effects of the selected picture or text: the callout, applying its values, clearing them,
+    // and drawing an element's effect from its fields.
+    void openEffects();
+    void updateFilter();
+    void cancelEffects();
+    static void setFilter(BoardElement *element);
+
+    // Voice playback: a play request from a voice element, and the end of a playback.
+    void playaudio(const PlaySoundEvent &event);
+    void onLoadSong();
+    SoundPlayer *player() const { return m_player; }
+    DailyCheck *dailyCheck() const { return m_daily; }
+
     // Saving the board as a picture: the wait pop-up opens at once, the work follows 300 ms later.
     void startSaving();
     void timerTick();
@@ -91,6 +111,13 @@ public:
     ImageButton *editButton() const { return m_editBtn; }
     ImageButton *cloneButton() const { return m_cloneBtn; }
     ImageButton *filtersButton() const { return m_filtersBtn; }
+    CalloutContainer *filterWnd() const { return m_filterWnd; }
+    QRadioButton *noneRadio() const { return m_noneRadio; }
+    QRadioButton *shadowRadio() const { return m_shadowRadio; }
+    QRadioButton *glowRadio() const { return m_glowRadio; }
+    QCheckBox *knockCheck() const { return m_knockCheck; }
+    QSlider *effectSlider() const { return m_effectSlider; }
+    ColorPicker *effectColorPicker() const { return m_effectColorPicker; }
 
 protected:
     void activate() override;
@@ -99,6 +126,7 @@ private:
     void buildToolbar();
     void buildItemsCallout();
     void buildOptionsCallout();
+    void buildEffectsCallout();
     void showOptCallout();
     void closeCallouts();
 
@@ -113,7 +141,6 @@ private:
     void showLockState(bool locked);
     void onGuidelineNotice(TransformTool::DragKind kind, const std::optional<ActiveGuides> &active);
     void tool_deleteTargetHandler();
-    void playaudio(const PlaySoundEvent &event);
 
     QGraphicsView *m_designArea = nullptr;
     DesignScene *m_scene = nullptr;
@@ -137,4 +164,16 @@ private:
     ImageButton *m_cloneBtn = nullptr;
     ImageButton *m_filtersBtn = nullptr;
     ImageButton *m_lockBtn = nullptr;
+
+    CalloutContainer *m_filterWnd = nullptr;
+    QButtonGroup *m_filtersGroup = nullptr;
+    QRadioButton *m_noneRadio = nullptr;
+    QRadioButton *m_shadowRadio = nullptr;
+    QRadioButton *m_glowRadio = nullptr;
+    QCheckBox *m_knockCheck = nullptr;
+    QSlider *m_effectSlider = nullptr;
+    ColorPicker *m_effectColorPicker = nullptr;
+
+    SoundPlayer *m_player = nullptr;
+    DailyCheck *m_daily = nullptr;
 };

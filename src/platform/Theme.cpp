@@ -43,6 +43,14 @@ QLineEdit, QTextEdit, QPlainTextEdit {
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #14B8A6; }
 QToolTip { color: #0F172A; background: #F8FAFC; border: 1px solid #94A3B8; }
+QRadioButton, QCheckBox { spacing: @small@; }
+QRadioButton::indicator, QCheckBox::indicator {
+    width: @mark@; height: @mark@; border: @thick@ solid #94A3B8; background: transparent;
+}
+QRadioButton::indicator { border-radius: @halfMark@; }
+QCheckBox::indicator { border-radius: @tight@; }
+QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: #14B8A6; border-color: #5EEAD4; }
+QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #475569; }
 )"_s;
     // Lengths are given for DPI class 160 and drawn at the class of the run.
     const std::pair<const char16_t *, double> lengths[] = {
@@ -53,6 +61,9 @@ QToolTip { color: #0F172A; background: #F8FAFC; border: 1px solid #94A3B8; }
         { u"@line@", 1 },
         { u"@small@", 6 },
         { u"@tight@", 4 },
+        { u"@mark@", 16 },
+        { u"@halfMark@", 8 },
+        { u"@thick@", 2 },
     };
     for (const auto &[token, length] : lengths)
         sheet.replace(QString::fromUtf16(token), QString::number(DeviceScreen::scaled(length)) + u"px"_s);

@@ -5,6 +5,7 @@
 #include "ViewCatalog.h"
 #include "editor/BoardElement.h"
 #include "platform/AsyncConnection.h"
+#include "platform/Clock.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
 #include "platform/FontLibrary.h"
@@ -67,7 +68,10 @@ Main::Main() : Main(Settings(Settings::defaultFile()))
 { }
 
 Main::Main(const Settings &settings, QObject *parent)
-    : QObject(parent), m_settings(settings), m_device(std::make_unique<DeviceServices>())
+    : QObject(parent)
+    , m_settings(settings)
+    , m_device(std::make_unique<DeviceServices>())
+    , m_clock(std::make_unique<Clock>())
 {
     Q_ASSERT_X(!g_instance, "Main", "one application object per run");
     g_instance = this;
@@ -148,6 +152,12 @@ void Main::setDeviceServices(std::unique_ptr<DeviceServices> services)
 {
     if (services)
         m_device = std::move(services);
+}
+
+void Main::setClock(std::unique_ptr<Clock> clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
 }
 
 void Main::setStart(const QString &stamp)

@@ -17,6 +17,7 @@
 
 class AsyncConnection;
 class BoardElement;
+class Clock;
 class DeviceServices;
 class MainWindow;
 class ViewNavigator;
@@ -118,6 +119,9 @@ public:
     ViewNavigator *navigator() const;
     DeviceServices &device() const { return *m_device; }
     void setDeviceServices(std::unique_ptr<DeviceServices> services);
+    // The time of day as the app reads it.
+    const Clock &clock() const { return *m_clock; }
+    void setClock(std::unique_ptr<Clock> clock);
 
     // The main database's file failed to copy or open, or the user database's (for the start-up's
     // callers and tests; nothing is shown to the user).
@@ -146,6 +150,7 @@ private:
     Settings m_settings;
     LocalizedStrings m_strings;
     std::unique_ptr<DeviceServices> m_device;
+    std::unique_ptr<Clock> m_clock;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;

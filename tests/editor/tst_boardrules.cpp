@@ -68,22 +68,6 @@ private slots:
         QCOMPARE(BoardRules::colorOf(value), color);
     }
 
-    void hexColourTexts_data()
-    {
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("black") << quint32(0) << u"0x000000"_s;
-        QTest::newRow("red") << quint32(16711680) << u"0xff0000"_s;
-        QTest::newRow("blue") << quint32(255) << u"0x0000ff"_s;
-        QTest::newRow("green") << quint32(0x00FF00) << u"0x00ff00"_s;
-    }
-    void hexColourTexts()
-    {
-        QFETCH(quint32, color);
-        QFETCH(QString, text);
-        QCOMPARE(BoardRules::hexColorText(color), text);
-    }
-
     void wholeNumbers()
     {
         QCOMPARE(BoardRules::wholeNumber(-3.7), -3);
