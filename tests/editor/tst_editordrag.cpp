@@ -12,6 +12,7 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
+#include <QPointingDevice>
 #include <QTest>
 
 #include <cmath>
@@ -110,6 +111,19 @@ private slots:
     {
         MyImage *picture = placedPicture(*m_fixture, QRectF(100, 100, 100, 100), 0);
         m_fixture->drag(QPointF(150, 150), QPointF(230, 190));
+        QCOMPARE(m_fixture->editor()->selected(), picture);
+        QCOMPARE(picture->pos(), QPointF(180, 140));
+    }
+
+    void aFingerMovesAnElementAsTheMouseDoes()
+    {
+        MyImage *picture = placedPicture(*m_fixture, QRectF(100, 100, 100, 100), 0);
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        QWidget *area = m_fixture->editor()->designArea()->viewport();
+        QTest::touchEvent(area, finger).press(0, QPoint(150, 150));
+        QTest::touchEvent(area, finger).move(0, QPoint(190, 170));
+        QTest::touchEvent(area, finger).move(0, QPoint(230, 190));
+        QTest::touchEvent(area, finger).release(0, QPoint(230, 190));
         QCOMPARE(m_fixture->editor()->selected(), picture);
         QCOMPARE(picture->pos(), QPointF(180, 140));
     }
