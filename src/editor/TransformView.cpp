@@ -85,6 +85,17 @@ protected:
     }
 };
 
+// A picture button of the editor, named for tests and spoken by screen readers.
+ImageButton *toolButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey)
+{
+    auto *control = new ImageButton(parent);
+    control->setObjectName(name);
+    control->setSource(u"icons/"_s + icon);
+    control->setLabelText(Main::text(labelKey));
+    control->setFixedSize(control->sizeHint());
+    return control;
+}
+
 // A new or restyled element fades in. It never starts fully transparent: such an item takes no
 // touches, and the element must follow a finger from the moment it shows.
 void playAppear(BoardElement *element)
@@ -171,18 +182,10 @@ void TransformView::buildToolbar()
 {
     const int vertGap = int(DeviceScreen::applicationDpi() / 10.0 + 0.5);
     const int gorGap = int(DeviceScreen::applicationDpi() / 20.0 + 0.5);
-    const auto button = [this](const QString &name, const QString &icon, const QString &label) {
-        auto *control = new ImageButton(this);
-        control->setObjectName(name);
-        control->setSource(u"icons/"_s + icon);
-        control->setLabelText(Main::text(label));
-        control->setFixedSize(control->sizeHint());
-        return control;
-    };
-    m_homeButton = button(u"homeBtn"_s, u"home.png"_s, u"EDITOR_HOME"_s);
-    m_itemsButton = button(u"itemsButton"_s, u"items.png"_s, u"EDITOR_ADD"_s);
-    m_saveButton = button(u"saveBtn"_s, u"save.png"_s, u"EDITOR_SAVE"_s);
-    m_optionButton = button(u"optionButton"_s, u"options_item.png"_s, u"EDITOR_OPTIONS"_s);
+    m_homeButton = toolButton(this, u"homeBtn"_s, u"home.png"_s, u"EDITOR_HOME"_s);
+    m_itemsButton = toolButton(this, u"itemsButton"_s, u"items.png"_s, u"EDITOR_ADD"_s);
+    m_saveButton = toolButton(this, u"saveBtn"_s, u"save.png"_s, u"EDITOR_SAVE"_s);
+    m_optionButton = toolButton(this, u"optionButton"_s, u"options_item.png"_s, u"EDITOR_OPTIONS"_s);
     m_optionButton->hide();
 
     connect(m_homeButton, &ImageButton::clicked, this, &TransformView::gotoMain_clickHandler);
@@ -240,11 +243,8 @@ void TransformView::buildItemsCallout()
     int index = 0;
     for (const Entry &entry : entries) {
         const QString name = QString::fromUtf16(entry.name);
-        auto *control = new ImageButton(m_itemsWnd->contentGroup());
-        control->setObjectName(name);
-        control->setSource(u"icons/"_s + QString::fromUtf16(entry.icon));
-        control->setLabelText(Main::text(QString::fromUtf16(entry.label)));
-        control->setFixedSize(control->sizeHint());
+        ImageButton *control = toolButton(m_itemsWnd->contentGroup(), name, QString::fromUtf16(entry.icon),
+            QString::fromUtf16(entry.label));
         auto *caption = new QLabel(Main::text(QString::fromUtf16(entry.label)), m_itemsWnd->contentGroup());
         caption->setAlignment(Qt::AlignHCenter);
         caption->setFont(Theme::font(12));
@@ -268,18 +268,10 @@ void TransformView::buildOptionsCallout()
     const int gap = DeviceScreen::scaled(6);
     row->setSpacing(gap);
     row->setContentsMargins(gap, gap, gap, gap);
-    const auto button = [this](const QString &name, const QString &icon, const QString &label) {
-        auto *control = new ImageButton(m_optCon);
-        control->setObjectName(name);
-        control->setSource(u"icons/"_s + icon);
-        control->setLabelText(Main::text(label));
-        control->setFixedSize(control->sizeHint());
-        return control;
-    };
-    m_editBtn = button(u"editBtn"_s, u"edit.png"_s, u"EDITOR_EDIT"_s);
-    m_cloneBtn = button(u"cloneBtn"_s, u"clone.png"_s, u"EDITOR_CLONE"_s);
-    m_filtersBtn = button(u"filtersBtn"_s, u"filters.png"_s, u"EDITOR_EFFECTS"_s);
-    m_lockBtn = button(u"lockBtn"_s, u"unlock.png"_s, u"EDITOR_LOCK"_s);
+    m_editBtn = toolButton(m_optCon, u"editBtn"_s, u"edit.png"_s, u"EDITOR_EDIT"_s);
+    m_cloneBtn = toolButton(m_optCon, u"cloneBtn"_s, u"clone.png"_s, u"EDITOR_CLONE"_s);
+    m_filtersBtn = toolButton(m_optCon, u"filtersBtn"_s, u"filters.png"_s, u"EDITOR_EFFECTS"_s);
+    m_lockBtn = toolButton(m_optCon, u"lockBtn"_s, u"unlock.png"_s, u"EDITOR_LOCK"_s);
     row->addWidget(m_editBtn);
     row->addWidget(m_cloneBtn);
     row->addWidget(m_filtersBtn);
