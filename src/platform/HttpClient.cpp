@@ -36,7 +36,10 @@ void HttpClient::get(const QUrl &url, QObject *receiver, Handler handler)
 
 void HttpClient::post(const QUrl &url, QObject *receiver, Handler handler)
 {
-    track(m_network->post(request(url), QByteArray()), receiver, std::move(handler));
+    // An empty form: the type a browser gives a POST without fields.
+    QNetworkRequest empty = request(url);
+    empty.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    track(m_network->post(empty, QByteArray()), receiver, std::move(handler));
 }
 
 void HttpClient::postForm(const QUrl &url, const FormFields &fields, QObject *receiver, Handler handler)

@@ -114,8 +114,6 @@ private slots:
     {
         m_screen.reset();
         m_app.reset();
-        // The server's connections close before it goes.
-        QTest::qWait(50);
         m_storage.reset();
         m_server.reset();
     }

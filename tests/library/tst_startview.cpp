@@ -94,8 +94,6 @@ private slots:
     void cleanup()
     {
         m_app.reset();
-        // The server's connections close before it goes.
-        QTest::qWait(50);
         m_server.reset();
         m_storage.reset();
     }

@@ -16,6 +16,14 @@ FakeHttpServer::FakeHttpServer(QObject *parent) : QObject(parent)
     });
 }
 
+FakeHttpServer::~FakeHttpServer()
+{
+    // Connections still open go with the listening socket, after this object's own members: they
+    // must not reach back into them on the way.
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        disconnect(socket, nullptr, this, nullptr);
+}
+
 bool FakeHttpServer::listen()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);

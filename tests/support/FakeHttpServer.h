@@ -47,6 +47,7 @@ public:
     using Handler = std::function<FakeHttpResponse(const FakeHttpRequest &)>;
 
     explicit FakeHttpServer(QObject *parent = nullptr);
+    ~FakeHttpServer() override;
 
     // Listens on a free port of 127.0.0.1.
     bool listen();
