@@ -1,5 +1,6 @@
 #include "LibraryViews.h"
 
+#include "CatalogueScreens.h"
 #include "StartView.h"
 #include "platform/ViewNavigator.h"
 
@@ -8,4 +9,5 @@ using namespace Qt::Literals::StringLiterals;
 void LibraryViews::registerAll(ViewNavigator &navigator)
 {
     navigator.registerView(u"StartView"_s, [] { return new StartView; });
+    CatalogueScreens::registerAll(navigator);
 }

@@ -56,11 +56,12 @@ void ActionBar::showContent(View *view)
     m_title->setFont(Theme::font(20, true));
     for (QWidget *control : view->navigationContent())
         borrow(m_navigationArea, control);
+    // The title is the view's even while a control stands in its place.
+    m_title->setText(view->title());
     if (QWidget *content = view->titleContent()) {
         m_title->hide();
         borrow(m_titleArea, content);
     } else {
-        m_title->setText(view->title());
         m_title->show();
     }
     for (QWidget *control : view->actionContent())

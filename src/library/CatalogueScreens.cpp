@@ -1,0 +1,186 @@
+#include "CatalogueScreens.h"
+
+#include "Affirm.h"
+#include "CategoryView.h"
+#include "MyAffirm.h"
+#include "SecondView.h"
+#include "SymbolsView.h"
+#include "platform/DeviceScreen.h"
+#include "platform/PictureCache.h"
+#include "platform/Storage.h"
+#include "platform/Theme.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/Main.h"
+
+#include <QIcon>
+#include <QLinearGradient>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScroller>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTextLayout>
+#include <QVariantMap>
+
+using namespace Qt::Literals::StringLiterals;
+
+void CatalogueScreens::registerAll(ViewNavigator &navigator)
+{
+    navigator.registerView(u"SecondView"_s, [] { return new SecondView; });
+    navigator.registerView(u"CategoryView"_s, [] { return new CategoryView; });
+    navigator.registerView(u"SymbolsView"_s, [] { return new SymbolsView; });
+    navigator.registerView(u"Affirm"_s, [] { return new Affirm; });
+    navigator.registerView(u"MyAffirm"_s, [] { return new MyAffirm; });
+}
+
+PictureCache &CatalogueScreens::pictureCache()
+{
+    // The rows keep their drawings; the pictures are only needed while drawings are made, and the
+    // whole shipped catalogue of 128-pixel pictures takes about 12 MB.
+    static PictureCache s_pictures(24 * 1024 * 1024);
+    return s_pictures;
+}
+
+QPushButton *CatalogueScreens::helpButton(View *view, int page)
+{
+    auto *button = new QPushButton(view);
+    button->setObjectName(u"helpBtn"_s);
+    button->setProperty("role", u"actionBar"_s);
+    button->setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
+    const int side = DeviceScreen::scaled(26);
+    button->setIconSize(QSize(side, side));
+    button->setAccessibleName(Main::text(u"MENU_HELP"_s));
+    button->setToolTip(Main::text(u"MENU_HELP"_s));
+    QObject::connect(button, &QPushButton::clicked, view, [view, page] {
+        if (ViewNavigator *navigator = view->navigator())
+            navigator->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, page } });
+    });
+    return button;
+}
+
+int CatalogueScreens::rowGap()
+{
+    return DeviceScreen::scaled(4);
+}
+
+void CatalogueScreens::drawRowCard(QPainter &painter, const QRectF &card)
+{
+    const qreal radius = DeviceScreen::scaled(10);
+    QLinearGradient fill(card.topLeft(), card.bottomLeft());
+    fill.setColorAt(0, QColor(0x1E, 0x29, 0x3B));
+    fill.setColorAt(1, QColor(0x17, 0x20, 0x33));
+    painter.setPen(QPen(QColor(0x33, 0x41, 0x55), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void CatalogueScreens::drawRowHighlight(
+    QPainter &painter, const QRectF &card, const QStyleOptionViewItem &option)
+{
+    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    if (!hovered && !focused)
+        return;
+    QColor edge = Theme::accent();
+    edge.setAlpha(focused ? 255 : 170);
+    const qreal weight = qMax(1, DeviceScreen::scaled(1.5));
+    const qreal radius = DeviceScreen::scaled(10);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(edge, weight));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(card.adjusted(weight / 2, weight / 2, -weight / 2, -weight / 2), radius, radius);
+    painter.restore();
+}
+
+QStringList CatalogueScreens::wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    while (lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() + 1 == maxLines) {
+            // The last line takes the rest of the text, shortened to fit.
+            lines.append(metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width));
+        } else {
+            lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        }
+    }
+    layout.endLayout();
+    return lines;
+}
+
+qreal CatalogueScreens::drawWrapped(
+    QPainter &painter, const QRectF &box, const QString &text, int maxLines, bool centred)
+{
+    const QFontMetricsF metrics(painter.font());
+    const int fitting = qMax(1, int(box.height() / metrics.lineSpacing()));
+    const QStringList lines = wrappedLines(text, painter.font(), box.width(), qMin(maxLines, fitting));
+    const qreal height = lines.size() * metrics.lineSpacing();
+    qreal y = box.top() + (centred ? (box.height() - height) / 2 : 0);
+    for (const QString &line : lines) {
+        painter.drawText(QPointF(box.left(), y + metrics.ascent()), line);
+        y += metrics.lineSpacing();
+    }
+    return height;
+}
+
+QListView *CatalogueScreens::makeList(
+    QWidget *parent, const QString &objectName, QAbstractItemDelegate *renderer)
+{
+    auto *list = new QListView(parent);
+    list->setObjectName(objectName);
+    list->setItemDelegate(renderer);
+    list->setViewMode(QListView::ListMode);
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setUniformItemSizes(true);
+    list->setSpacing(0);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setMouseTracking(true);
+    list->setStyleSheet(uR"(
+QListView { background: black; }
+QScrollBar:vertical { background: black; width: %1px; margin: 0; }
+QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+)"_s.arg(DeviceScreen::scaled(8))
+                            .arg(DeviceScreen::scaled(4))
+                            .arg(DeviceScreen::scaled(40)));
+    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel.
+    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    return list;
+}
+
+int CatalogueScreens::columnsFor(int width)
+{
+    return width >= DeviceScreen::scaled(560) ? 2 : 1;
+}
+
+int CatalogueScreens::cellWidth(QListView *list)
+{
+    // The list lays its rows out as if its scroll bar showed, whether it does yet or not; the cells
+    // share that width, so they stand side by side from the first layout on.
+    const int scrollBar
+        = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    const int width = list->contentsRect().width() - scrollBar - 1;
+    return width / columnsFor(width);
+}

@@ -1,0 +1,108 @@
+#include "MyAffirmItemRenderer.h"
+
+#include "CatalogueScreens.h"
+#include "platform/DeviceScreen.h"
+#include "platform/Storage.h"
+#include "platform/Theme.h"
+#include "shell/Main.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+MyAffirmItemRenderer::MyAffirmItemRenderer(const QString &text, QWidget *parent)
+    : QWidget(parent), m_text(text)
+{
+    const int side = rowHeight(DeviceScreen::applicationDpi());
+    setFixedHeight(side);
+
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(u"textLabel"_s);
+    m_textLabel->setTextFormat(Qt::PlainText);
+    m_textLabel->setFont(Theme::font(14));
+    m_textLabel->setStyleSheet(u"color: #F1F5F9; background: transparent;"_s);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_textLabel->setAccessibleName(text);
+    m_textLabel->setToolTip(text);
+    // A touch on the text is a touch on the row, which the list answers.
+    m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_deleteButton = new QPushButton(this);
+    m_deleteButton->setObjectName(u"deleteButton"_s);
+    m_deleteButton->setFixedSize(side, side);
+    m_deleteButton->setIcon(QIcon(Storage::installPath(u"icons/delete_row.png"_s).value_or(QString())));
+    const int icon = side * 7 / 10;
+    m_deleteButton->setIconSize(QSize(icon, icon));
+    m_deleteButton->setFocusPolicy(Qt::TabFocus);
+    m_deleteButton->setAccessibleName(Main::text(u"MYAFF_DELETE"_s));
+    m_deleteButton->setToolTip(Main::text(u"MYAFF_DELETE"_s));
+    m_deleteButton->setStyleSheet(uR"(
+QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; }
+QPushButton:pressed { background: rgba(225, 29, 72, 0.35); }
+)"_s.arg(side / 2));
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
+        if (removeItemFunction)
+            removeItemFunction(this);
+    });
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(DeviceScreen::scaled(16), 0, 0, 0);
+    row->setSpacing(DeviceScreen::scaled(8));
+    row->addWidget(m_textLabel, 1);
+    row->addWidget(m_deleteButton);
+    fitText();
+}
+
+int MyAffirmItemRenderer::rowHeight(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 100;
+    case 240:
+        return 80;
+    default:
+        return 40;
+    }
+}
+
+// Shows as many lines of the text as the row holds, the last one shortened when the text goes on.
+void MyAffirmItemRenderer::fitText()
+{
+    const int width
+        = m_textLabel->width() > 1 ? m_textLabel->width() : DeviceScreen::resolution().width() / 2;
+    const int lines = qMax(1, height() / QFontMetrics(m_textLabel->font()).lineSpacing());
+    m_textLabel->setText(
+        CatalogueScreens::wrappedLines(m_text, m_textLabel->font(), width, lines).join(u'\n'));
+}
+
+void MyAffirmItemRenderer::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
+void MyAffirmItemRenderer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitText();
+}
+
+void MyAffirmItemRenderer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    CatalogueScreens::drawRowCard(painter, QRectF(rect()));
+    const qreal markWidth = qMax(2, DeviceScreen::scaled(3));
+    const qreal inset = height() / 5.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::warm());
+    painter.drawRoundedRect(QRectF(DeviceScreen::scaled(7), inset, markWidth, height() - 2 * inset),
+        markWidth / 2, markWidth / 2);
+}

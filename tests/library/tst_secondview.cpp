@@ -1,0 +1,237 @@
+#include "library/CatalogueScreens.h"
+#include "library/CategoryView.h"
+#include "library/SecondView.h"
+#include "platform/ActionBar.h"
+#include "platform/DeviceScreen.h"
+#include "platform/PopUpSkin.h"
+#include "platform/ViewNavigator.h"
+#include "shell/BackButton.h"
+#include "shell/FirstView.h"
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestSecondView final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
+    void init()
+    {
+        PopUpSkin::setFadeDuration(0);
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_storage.reset();
+    }
+
+    void theMenuHasSixTilesInOrder()
+    {
+        start();
+        SecondView *menu = open();
+        QCOMPARE(menu->title(), Main::text(u"TITLE_ITEMS"_s));
+        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_ITEMS"_s));
+        const QList<QAbstractButton *> tiles = menu->menuButtons();
+        QStringList identifiers;
+        QStringList names;
+        for (QAbstractButton *tile : tiles) {
+            identifiers.append(tile->objectName());
+            names.append(tile->accessibleName());
+            QVERIFY(tile->isVisible());
+        }
+        QCOMPARE(identifiers,
+            (QStringList {
+                u"newSymbol"_s, u"mySymbols"_s, u"newAff"_s, u"myAff"_s, u"records"_s, u"background"_s }));
+        QCOMPARE(names,
+            (QStringList { Main::text(u"ADD_SYMBOLS"_s), Main::text(u"ADD_MYSYMBOLS"_s),
+                Main::text(u"ADD_AFF"_s), Main::text(u"ADD_MYAFF"_s), Main::text(u"ADD_VOICE"_s),
+                Main::text(u"ADD_BG"_s) }));
+        // Read in order, the tiles go along the rows.
+        for (int i = 1; i < tiles.size(); ++i) {
+            const QRect before = tiles.at(i - 1)->geometry();
+            const QRect after = tiles.at(i)->geometry();
+            QVERIFY(
+                after.top() > before.top() || (after.top() == before.top() && after.left() > before.right()));
+        }
+    }
+
+    void eachTileOpensItsScreen_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariant>("request");
+        QTest::newRow("symbol catalogue")
+            << u"newSymbol"_s << u"CategoryView"_s << QVariant(QVariantMap { { u"tip"_s, u"newSymbol"_s } });
+        QTest::newRow("own symbols") << u"mySymbols"_s << u"MySymbolsView"_s << QVariant();
+        QTest::newRow("affirmation catalogue")
+            << u"newAff"_s << u"CategoryView"_s << QVariant(QVariantMap { { u"tip"_s, u"newAff"_s } });
+        QTest::newRow("own affirmations") << u"myAff"_s << u"MyAffirm"_s << QVariant();
+        QTest::newRow("voice records") << u"records"_s << u"RecordsList"_s << QVariant();
+        QTest::newRow("background") << u"background"_s << u"BackGroundImage"_s << QVariant();
+    }
+    void eachTileOpensItsScreen()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, screen);
+        QFETCH(QVariant, request);
+        start();
+        SecondView *menu = open();
+        auto *button = menu->findChild<QAbstractButton *>(tile);
+        QVERIFY(button);
+        TestSupport::tap(button);
+        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"SecondView"_s, screen }));
+        // Own screens get no request at all, not an empty one.
+        QCOMPARE(top()->hasData(), request.isValid());
+        if (request.isValid())
+            QCOMPARE(top()->data(), request);
+        // The menu stays alive under the screen it opened and shows again on the way back.
+        m_app->navigator()->popView();
+        QCOMPARE(top(), menu);
+    }
+
+    void bothCatalogueTilesOpenTheCategoryScreenOfTheirCatalogue()
+    {
+        start();
+        SecondView *menu = open();
+        TestSupport::tap(menu->findChild<QAbstractButton *>(u"newSymbol"_s));
+        auto *symbols = qobject_cast<CategoryView *>(top());
+        QVERIFY(symbols && symbols->listsSymbols());
+        QCOMPARE(symbols->categoryList()->model()->index(0, 0).data().toString(), m_app->dp.first().category);
+        m_app->navigator()->popView();
+        TestSupport::tap(menu->findChild<QAbstractButton *>(u"newAff"_s));
+        auto *affirmations = qobject_cast<CategoryView *>(top());
+        QVERIFY(affirmations && !affirmations->listsSymbols());
+        QCOMPARE(affirmations->categoryList()->model()->index(0, 0).data().toString(),
+            m_app->dp2.first().category);
+    }
+
+    void theMainMenuOpensIt()
+    {
+        start();
+        m_app->currTemplate = u"X1Y2Z3"_s;
+        auto *main = qobject_cast<FirstView *>(top());
+        QVERIFY(main);
+        TestSupport::tap(main->newBoardButton());
+        QVERIFY(qobject_cast<SecondView *>(top()));
+        QVERIFY(!top()->hasData());
+        QCOMPARE(m_app->currTemplate, QString());
+    }
+
+    void backDependsOnTheEdition_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("android opens a new main menu")
+            << u"android"_s << QStringList { u"FirstView"_s, u"SecondView"_s, u"FirstView"_s };
+        QTest::newRow("ios pops") << u"ios"_s << QStringList { u"FirstView"_s };
+    }
+    void backDependsOnTheEdition()
+    {
+        QFETCH(QString, os);
+        QFETCH(QStringList, after);
+        Settings settings = TestSupport::testSettings();
+        settings.os = os;
+        start(settings);
+        SecondView *menu = open();
+        QCOMPARE(
+            menu->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        TestSupport::tap(menu->backButton());
+        QCOMPARE(m_app->navigator()->viewNames(), after);
+        QVERIFY(top() != menu);
+    }
+
+    void theDeviceBackKeyGoesToTheScreenBefore()
+    {
+        start();
+        open();
+        m_app->navigator()->backKeyPressed();
+        QCOMPARE(m_app->navigator()->viewNames(), QStringList { u"FirstView"_s });
+    }
+
+    void helpOpensPageTwo()
+    {
+        start();
+        SecondView *menu = open();
+        QCOMPARE(menu->actionContent(), QList<QWidget *> { menu->helpButton() });
+        TestSupport::tap(menu->helpButton());
+        QCOMPARE(top()->viewName(), u"InfornationView1"_s);
+        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
+        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+        QTest::newRow("portrait 240") << QSize(768, 1024) << 240.0 << 240;
+    }
+    void screens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        start(TestSupport::testSettings(screen, density));
+        QCOMPARE(m_app->applicationDPI(), dpi);
+        SecondView *menu = open();
+        QWidget *window = m_app->window();
+        const int columns = screen.width() > screen.height() ? 3 : 2;
+        const QList<QAbstractButton *> tiles = menu->menuButtons();
+        for (int i = 0; i < tiles.size(); ++i) {
+            QAbstractButton *tile = tiles.at(i);
+            const QRect onScreen(tile->mapTo(window, QPoint(0, 0)), tile->size());
+            QVERIFY2(window->rect().contains(onScreen), qPrintable(tile->objectName()));
+            // Big tiles, all of one size, in rows of three (two on a tall screen).
+            QVERIFY(qAbs(tile->width() - tiles.first()->width()) <= 1);
+            QVERIFY(qAbs(tile->height() - tiles.first()->height()) <= 1);
+            QVERIFY(tile->width() >= DeviceScreen::scaled(110));
+            QCOMPARE(tile->geometry().top(), tiles.at(i - i % columns)->geometry().top());
+            for (QAbstractButton *other : tiles) {
+                if (other != tile)
+                    QVERIFY(!other->geometry().intersects(tile->geometry()));
+            }
+        }
+        QString name = u"add-menu-"_s + QString::number(dpi);
+        if (screen.width() < screen.height())
+            name += u"-portrait"_s;
+        TestSupport::saveScreen(window, name);
+    }
+
+private:
+    void start(const Settings &settings = TestSupport::testSettings())
+    {
+        m_app = std::make_unique<Main>(settings);
+        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
+        QVERIFY(TestSupport::startAndWait(*m_app));
+        CatalogueScreens::registerAll(*m_app->navigator());
+    }
+
+    SecondView *open()
+    {
+        m_app->navigator()->pushView(u"SecondView"_s);
+        QTest::qWait(10);
+        return qobject_cast<SecondView *>(top());
+    }
+
+    View *top() const { return m_app->navigator()->activeView(); }
+
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<Main> m_app;
+};
+
+QTEST_MAIN(TestSecondView)
+#include "tst_secondview.moc"
