@@ -47,15 +47,6 @@ void tapRow(QListView *list, int row)
     TestSupport::tap(list->viewport(), list->visualRect(index).center());
 }
 
-int rowOf(QListView *list, const QString &text)
-{
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (list->model()->index(row, 0).data(Qt::DisplayRole).toString().contains(text))
-            return row;
-    }
-    return -1;
-}
-
 } // namespace
 
 // The road of a new user: the main menu, a new board, a catalogue picture dragged and turned, an
