@@ -10,8 +10,10 @@
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
+#include "shell/HelpButton.h"
 #include "shell/Main.h"
 #include "shell/MyBorderSkin.h"
+#include "shell/ScrollingList.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,8 +22,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QScroller>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,17 +34,7 @@ BackGroundImage::BackGroundImage()
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
-    m_helpBtn = new QPushButton(this);
-    m_helpBtn->setObjectName(u"helpBtn"_s);
-    m_helpBtn->setProperty("role", u"actionBar"_s);
-    m_helpBtn->setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
-    const int helpIcon = DeviceScreen::scaled(26);
-    m_helpBtn->setIconSize(QSize(helpIcon, helpIcon));
-    m_helpBtn->setAccessibleName(Main::text(u"MENU_HELP"_s));
-    m_helpBtn->setToolTip(Main::text(u"MENU_HELP"_s));
-    connect(m_helpBtn, &QPushButton::clicked, this, [this] {
-        navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 2 } });
-    });
+    m_helpBtn = new HelpButton(this, 2);
     setActionContent({ m_helpBtn });
 
     auto *column = new QVBoxLayout(this);
@@ -88,37 +78,13 @@ BackGroundImage::BackGroundImage()
     m_bgList->setAccessibleName(Main::text(u"BG_LIST"_s));
     m_bgList->setModel(m_model);
     m_bgList->setItemDelegate(m_renderer);
-    m_bgList->setViewMode(QListView::ListMode);
-    m_bgList->setFlow(QListView::LeftToRight);
-    m_bgList->setWrapping(true);
-    m_bgList->setResizeMode(QListView::Adjust);
-    m_bgList->setUniformItemSizes(true);
-    m_bgList->setSpacing(0);
-    m_bgList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_bgList->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    m_bgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_bgList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_bgList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_bgList->setFrameShape(QFrame::NoFrame);
-    m_bgList->setMouseTracking(true);
-    m_bgList->setStyleSheet(uR"(
-QListView { background: transparent; }
-QScrollBar:vertical { background: transparent; width: %1px; margin: 0; }
-QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-)"_s.arg(DeviceScreen::scaled(8))
-                                .arg(DeviceScreen::scaled(4))
-                                .arg(DeviceScreen::scaled(40)));
-    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel.
-    QScroller::grabGesture(m_bgList->viewport(), QScroller::TouchGesture);
+    ScrollingList::setUpGrid(m_bgList, u"transparent"_s);
     m_bgList->viewport()->installEventFilter(this);
-    connect(m_bgList, &QListView::clicked, this, [this](const QModelIndex &index) {
+    const auto chosen = [this](const QModelIndex &index) {
         pictureChosen(index.data(BackgroundItemRenderer::SourceRole).toString());
-    });
-    connect(m_bgList, &QListView::activated, this, [this](const QModelIndex &index) {
-        pictureChosen(index.data(BackgroundItemRenderer::SourceRole).toString());
-    });
+    };
+    connect(m_bgList, &QListView::clicked, this, chosen);
+    connect(m_bgList, &QListView::activated, this, chosen);
     column->addWidget(m_bgList, 1);
 }
 

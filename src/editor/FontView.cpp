@@ -11,6 +11,7 @@
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
+#include "shell/HelpButton.h"
 #include "shell/Main.h"
 #include "shell/MyBorderSkin.h"
 
@@ -97,19 +98,6 @@ QSlider::handle:horizontal {
 )"_s.arg(px(6), px(3), px(1), px(22), u"-"_s + px(9), px(11));
 }
 
-QPushButton *actionBarHelpButton(QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(u"helpBtn"_s);
-    button->setProperty("role", u"actionBar"_s);
-    button->setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
-    const int side = DeviceScreen::scaled(26);
-    button->setIconSize(QSize(side, side));
-    button->setAccessibleName(Main::text(u"MENU_HELP"_s));
-    button->setToolTip(Main::text(u"MENU_HELP"_s));
-    return button;
-}
-
 int sizeOf(const QVariantMap &record)
 {
     return int(std::lround(record.value(u"sizeValue"_s).toDouble()));
@@ -123,10 +111,7 @@ FontView::FontView()
 
     m_backBtn = new BackButton(this, BackButton::Action::Pop);
     setNavigationContent({ m_backBtn });
-    m_helpBtn = actionBarHelpButton(this);
-    connect(m_helpBtn, &QPushButton::clicked, this, [this] {
-        navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 4 } });
-    });
+    m_helpBtn = new HelpButton(this, 4);
     setActionContent({ m_helpBtn });
 
     const QSize screen = DeviceScreen::resolution();

@@ -7,24 +7,19 @@
 #include "SymbolsView.h"
 #include "platform/DeviceScreen.h"
 #include "platform/PictureCache.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
-#include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/Main.h"
+#include "shell/ScrollingList.h"
 
-#include <QIcon>
 #include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QScroller>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
-#include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,23 +40,6 @@ PictureCache &CatalogueScreens::pictureCache()
     return s_pictures;
 }
 
-QPushButton *CatalogueScreens::helpButton(View *view, int page)
-{
-    auto *button = new QPushButton(view);
-    button->setObjectName(u"helpBtn"_s);
-    button->setProperty("role", u"actionBar"_s);
-    button->setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
-    const int side = DeviceScreen::scaled(26);
-    button->setIconSize(QSize(side, side));
-    button->setAccessibleName(Main::text(u"MENU_HELP"_s));
-    button->setToolTip(Main::text(u"MENU_HELP"_s));
-    QObject::connect(button, &QPushButton::clicked, view, [view, page] {
-        if (ViewNavigator *navigator = view->navigator())
-            navigator->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, page } });
-    });
-    return button;
-}
-
 int CatalogueScreens::rowGap()
 {
     return DeviceScreen::scaled(4);
@@ -76,6 +54,17 @@ void CatalogueScreens::drawRowCard(QPainter &painter, const QRectF &card)
     painter.setPen(QPen(QColor(0x33, 0x41, 0x55), 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void CatalogueScreens::drawRowMark(QPainter &painter, const QRectF &card, qreal left, const QColor &color)
+{
+    const qreal markWidth = qMax(2, DeviceScreen::scaled(3));
+    const qreal inset = card.height() / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(
+        QRectF(card.left() + left, card.top() + inset, markWidth, card.height() - 2 * inset), markWidth / 2,
+        markWidth / 2);
 }
 
 void CatalogueScreens::drawRowHighlight(
@@ -143,30 +132,7 @@ QListView *CatalogueScreens::makeList(
     auto *list = new QListView(parent);
     list->setObjectName(objectName);
     list->setItemDelegate(renderer);
-    list->setViewMode(QListView::ListMode);
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(true);
-    list->setResizeMode(QListView::Adjust);
-    list->setUniformItemSizes(true);
-    list->setSpacing(0);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setMouseTracking(true);
-    list->setStyleSheet(uR"(
-QListView { background: black; }
-QScrollBar:vertical { background: black; width: %1px; margin: 0; }
-QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-)"_s.arg(DeviceScreen::scaled(8))
-                            .arg(DeviceScreen::scaled(4))
-                            .arg(DeviceScreen::scaled(40)));
-    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel.
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    ScrollingList::setUpGrid(list, u"black"_s);
     return list;
 }
 

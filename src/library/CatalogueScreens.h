@@ -4,14 +4,13 @@
 
 class PictureCache;
 class QAbstractItemDelegate;
+class QColor;
 class QFont;
 class QListView;
 class QPainter;
-class QPushButton;
 class QRectF;
 class QStyleOptionViewItem;
 class QWidget;
-class View;
 class ViewNavigator;
 
 // The add-element menu, the catalogue browser and the own affirmations: their registration with the
@@ -27,9 +26,6 @@ public:
     // The decoded pictures of the catalogue's rows (symbols and category icons), shared by every list.
     static PictureCache &pictureCache();
 
-    // The help button of a screen's action area; it opens the help page given.
-    static QPushButton *helpButton(View *view, int page);
-
     // A list of the catalogue's screens: rows drawn by renderer, scrolled by the pixel and dragged by
     // a finger with momentum, no selection, no frame.
     static QListView *makeList(QWidget *parent, const QString &objectName, QAbstractItemDelegate *renderer);
@@ -41,6 +37,9 @@ public:
     // The card of a list row, drawn over the screen's black into a row's own bitmap: the row is
     // opaque, so the list copies it without blending.
     static void drawRowCard(QPainter &painter, const QRectF &card);
+    // The upright mark at the start of a text row, as a quote has, left from the card's left edge and
+    // a fifth of its height away from its top and bottom.
+    static void drawRowMark(QPainter &painter, const QRectF &card, qreal left, const QColor &color);
     // The frame over a row under the mouse or with the keyboard focus.
     static void drawRowHighlight(QPainter &painter, const QRectF &card, const QStyleOptionViewItem &option);
     // The gap around a row's card, inside the row.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QCache>
-#include <QPixmap>
-#include <QStyledItemDelegate>
+#include "CatalogueRowRenderer.h"
+
+#include <QImage>
 
 // A row of the category list: the category's icon, 64 x 64 pixels at every DPI class, and its name.
 // Icons load through the catalogue's shared picture cache; each row's drawing is kept as a bitmap.
-class CategoryItems final : public QStyledItemDelegate
+class CategoryItems final : public CatalogueRowRenderer
 {
     Q_OBJECT
 
@@ -17,22 +17,16 @@ public:
 
     explicit CategoryItems(QObject *parent = nullptr);
 
-    int rowHeight() const;
-    int cellWidth() const { return m_cellWidth; }
-    void setCellWidth(int width);
+    int rowHeight() const override;
     // Where the icon stands in a row drawn at rect.
     QRect iconRect(const QRect &rect) const;
 
-    QPixmap drawing(const QModelIndex &index, qreal pixelRatio = 1) const;
-    qsizetype drawingCount() const { return m_drawings.count(); }
-
-    void paint(
-        QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+protected:
+    int minimumCellWidth() const override { return IconSide * 3; }
+    QString drawingKey(const QModelIndex &index) const override;
+    void drawContent(QPainter &painter, const QRect &row, const QRectF &card, const QModelIndex &index,
+        qreal pixelRatio) const override;
 
 private:
-    int m_cellWidth = 0;
     QImage m_chevron;
-    mutable qreal m_pixelRatio = 1;
-    mutable QCache<QString, QPixmap> m_drawings;
 };

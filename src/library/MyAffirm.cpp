@@ -1,6 +1,5 @@
 #include "MyAffirm.h"
 
-#include "CatalogueScreens.h"
 #include "MyAffirmItemRenderer.h"
 #include "platform/AsyncConnection.h"
 #include "platform/DeviceScreen.h"
@@ -9,7 +8,9 @@
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
+#include "shell/HelpButton.h"
 #include "shell/Main.h"
+#include "shell/ScrollingList.h"
 #include "shell/TwoButtonAlert.h"
 
 #include <QEvent>
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QScroller>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,7 +30,7 @@ MyAffirm::MyAffirm()
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
-    m_helpBtn = CatalogueScreens::helpButton(this, 4);
+    m_helpBtn = new HelpButton(this, 4);
     setActionContent({ m_helpBtn });
 
     auto *column = new QVBoxLayout(this);
@@ -42,25 +41,14 @@ MyAffirm::MyAffirm()
     m_affList = new QListWidget(this);
     m_affList->setObjectName(u"affList"_s);
     m_affList->setAccessibleName(Main::text(u"TITLE_MY_AFF"_s));
-    m_affList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_affList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_affList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_affList->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    m_affList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_affList->setFrameShape(QFrame::NoFrame);
-    m_affList->setSpacing(DeviceScreen::scaled(2));
-    m_affList->setResizeMode(QListView::Adjust);
-    m_affList->setStyleSheet(uR"(
+    ScrollingList::setUp(m_affList, uR"(
 QListWidget { background: black; outline: none; }
 QListWidget::item, QListWidget::item:selected { background: transparent; border: none; }
-QScrollBar:vertical { background: black; width: %1px; margin: 0; }
-QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-)"_s.arg(DeviceScreen::scaled(8))
-                                 .arg(DeviceScreen::scaled(4))
-                                 .arg(DeviceScreen::scaled(40)));
-    QScroller::grabGesture(m_affList->viewport(), QScroller::TouchGesture);
+)"_s,
+        u"black"_s);
+    m_affList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_affList->setSpacing(DeviceScreen::scaled(2));
+    m_affList->setResizeMode(QListView::Adjust);
     m_affList->viewport()->installEventFilter(this);
     connect(m_affList, &QListWidget::itemClicked, this, &MyAffirm::rowTapped);
     connect(m_affList, &QListWidget::itemActivated, this, &MyAffirm::rowTapped);

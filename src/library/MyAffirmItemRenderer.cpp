@@ -98,11 +98,7 @@ void MyAffirmItemRenderer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    CatalogueScreens::drawRowCard(painter, QRectF(rect()));
-    const qreal markWidth = qMax(2, DeviceScreen::scaled(3));
-    const qreal inset = height() / 5.0;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::warm());
-    painter.drawRoundedRect(QRectF(DeviceScreen::scaled(7), inset, markWidth, height() - 2 * inset),
-        markWidth / 2, markWidth / 2);
+    const QRectF card(rect());
+    CatalogueScreens::drawRowCard(painter, card);
+    CatalogueScreens::drawRowMark(painter, card, DeviceScreen::scaled(7), Theme::warm());
 }

@@ -1,11 +1,11 @@
 #include "SecondView.h"
 
-#include "CatalogueScreens.h"
 #include "platform/DeviceScreen.h"
 #include "platform/PictureLoader.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
+#include "shell/HelpButton.h"
 #include "shell/Main.h"
 
 #include <QAbstractButton>
@@ -111,7 +111,7 @@ SecondView::SecondView()
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
-    m_helpBtn = CatalogueScreens::helpButton(this, 2);
+    m_helpBtn = new HelpButton(this, 2);
     setActionContent({ m_helpBtn });
 
     struct Tile

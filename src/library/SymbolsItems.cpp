@@ -2,10 +2,7 @@
 
 #include "CatalogueScreens.h"
 #include "platform/DeviceScreen.h"
-#include "platform/PictureLoader.h"
 #include "platform/Theme.h"
-
-#include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,23 +14,14 @@ constexpr qsizetype drawingBudget = 48 * 1024 * 1024;
 } // namespace
 
 SymbolsItems::SymbolsItems(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CatalogueRowRenderer(drawingBudget,
+        QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing, parent)
     , m_pictureWidth(pictureWidth(DeviceScreen::applicationDpi()))
-    , m_drawings(drawingBudget)
-{
-    m_cellWidth = DeviceScreen::resolution().width();
-}
+{ }
 
 int SymbolsItems::pictureWidth(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 120;
-    case 240:
-        return 100;
-    default:
-        return 50;
-    }
+    return sideForDpi(dpiClass);
 }
 
 int SymbolsItems::rowHeight() const
@@ -41,25 +29,10 @@ int SymbolsItems::rowHeight() const
     return m_pictureWidth + 2 * DeviceScreen::scaled(6) + 2 * CatalogueScreens::rowGap();
 }
 
-void SymbolsItems::setCellWidth(int width)
-{
-    width = qMax(width, m_pictureWidth * 3);
-    if (width == m_cellWidth)
-        return;
-    m_cellWidth = width;
-    m_drawings.clear();
-    emit sizeHintChanged(QModelIndex());
-}
-
-QString SymbolsItems::keyOf(const QModelIndex &index) const
+QString SymbolsItems::drawingKey(const QModelIndex &index) const
 {
     return index.data(FileRole).toString() + u'\n' + index.data(Qt::DisplayRole).toString() + u'\n'
         + index.data(DescRole).toString();
-}
-
-bool SymbolsItems::hasDrawing(const QModelIndex &index) const
-{
-    return m_drawings.contains(keyOf(index));
 }
 
 QRect SymbolsItems::pictureRect(const QRect &rect) const
@@ -69,40 +42,11 @@ QRect SymbolsItems::pictureRect(const QRect &rect) const
     return QRect(rect.left() + gap + padding, rect.top() + gap + padding, m_pictureWidth, m_pictureWidth);
 }
 
-QPixmap SymbolsItems::drawing(const QModelIndex &index, qreal pixelRatio) const
+void SymbolsItems::drawContent(
+    QPainter &painter, const QRect &row, const QRectF &card, const QModelIndex &index, qreal pixelRatio) const
 {
-    if (pixelRatio != m_pixelRatio) {
-        m_drawings.clear();
-        m_pixelRatio = pixelRatio;
-    }
-    const QString key = keyOf(index);
-    if (const QPixmap *kept = m_drawings.object(key))
-        return *kept;
-
-    const QSize size(m_cellWidth, rowHeight());
-    QPixmap bitmap(size * pixelRatio);
-    bitmap.setDevicePixelRatio(pixelRatio);
-    bitmap.fill(Qt::black);
-    QPainter painter(&bitmap);
-    painter.setRenderHints(
-        QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    const int gap = CatalogueScreens::rowGap();
-    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(gap, gap, -gap, -gap);
-    CatalogueScreens::drawRowCard(painter, card);
-
-    // A picture that cannot be read leaves its place empty.
-    const QRect place = pictureRect(QRect(QPoint(0, 0), size));
-    const QImage picture = PictureLoader::shared().loadLocal(
-        index.data(FileRole).toString(), &CatalogueScreens::pictureCache());
-    if (!picture.isNull()) {
-        const QImage scaled
-            = picture.scaled(place.size() * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        const QSizeF shown = QSizeF(scaled.size()) / pixelRatio;
-        painter.drawImage(QRectF(QPointF(place.left() + (place.width() - shown.width()) / 2,
-                                     place.top() + (place.height() - shown.height()) / 2),
-                              shown),
-            scaled);
-    }
+    const QRect place = pictureRect(row);
+    drawPicture(painter, place, index.data(FileRole).toString(), pixelRatio);
 
     const int padding = DeviceScreen::scaled(6);
     const qreal left = place.right() + 1 + DeviceScreen::scaled(12);
@@ -128,22 +72,4 @@ QPixmap SymbolsItems::drawing(const QModelIndex &index, qreal pixelRatio) const
         CatalogueScreens::drawWrapped(
             painter, QRectF(left, top + nameHeight, width, descLines * descHeight), desc, descLines);
     }
-    painter.end();
-
-    m_drawings.insert(key, new QPixmap(bitmap), qMax(1, int(bitmap.width() * bitmap.height() * 4)));
-    return bitmap;
-}
-
-void SymbolsItems::paint(
-    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    painter->drawPixmap(option.rect.topLeft(), drawing(index, ratio));
-    const int gap = CatalogueScreens::rowGap();
-    CatalogueScreens::drawRowHighlight(*painter, QRectF(option.rect).adjusted(gap, gap, -gap, -gap), option);
-}
-
-QSize SymbolsItems::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    return QSize(m_cellWidth, rowHeight());
 }

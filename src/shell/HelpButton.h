@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+class View;
+
+// The help button of a screen's action area ("helpBtn"): a tap opens the help screen at the page
+// that covers the screen it stands on.
+class HelpButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit HelpButton(View *view, int page);
+
+private:
+    void openHelp();
+
+    View *m_view = nullptr;
+    int m_page = 0;
+};
