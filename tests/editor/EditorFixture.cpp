@@ -1,45 +1,24 @@
 #include "EditorFixture.h"
 
-#include "platform/PopUpSkin.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-
 #include <QGraphicsView>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
 EditorFixture::EditorFixture(const Settings &settings)
-    : m_storage(std::make_unique<TestSupport::TemporaryStorage>())
 {
-    PopUpSkin::setFadeDuration(0);
-    m_app = std::make_unique<Main>(settings);
-    auto device = std::make_unique<RecordingDeviceServices>();
-    m_device = device.get();
-    m_app->setDeviceServices(std::move(device));
-    if (!TestSupport::startAndWait(*m_app))
+    if (!start(settings))
         qFatal("the app did not start");
-}
-
-EditorFixture::~EditorFixture()
-{
-    m_app.reset();
 }
 
 TransformView *EditorFixture::openEditor(const QVariant &request)
 {
-    m_app->navigator()->pushView(u"TransformView"_s, request);
-    return editor();
+    return qobject_cast<TransformView *>(open(u"TransformView"_s, request));
 }
 
 TransformView *EditorFixture::editor() const
 {
-    return qobject_cast<TransformView *>(m_app->navigator()->activeView());
-}
-
-QString EditorFixture::topName() const
-{
-    return m_app->navigator()->activeView()->viewName();
+    return qobject_cast<TransformView *>(top());
 }
 
 QWidget *EditorFixture::area() const

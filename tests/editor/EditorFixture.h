@@ -1,29 +1,20 @@
 #pragma once
 
 #include "editor/TransformView.h"
-#include "shell/Main.h"
-#include "support/RecordingDeviceServices.h"
-#include "support/TestSupport.h"
+#include "support/AppFixture.h"
 
 #include <QVariantMap>
 
-#include <memory>
-
 // A started app showing an editor screen, with presses, moves and releases on its design area
 // delivered as a finger or a mouse would deliver them.
-class EditorFixture final
+class EditorFixture final : public AppFixture
 {
 public:
     explicit EditorFixture(const Settings &settings = TestSupport::testSettings());
-    ~EditorFixture();
-
-    Main &app() { return *m_app; }
-    RecordingDeviceServices &device() { return *m_device; }
 
     // Pushes a new editor screen with request (none when invalid) and returns it.
     TransformView *openEditor(const QVariant &request = QVariant());
     TransformView *editor() const;
-    QString topName() const;
 
     void press(const QPointF &areaPoint);
     void moveTo(const QPointF &areaPoint);
@@ -37,8 +28,4 @@ public:
 
 private:
     QWidget *area() const;
-
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
-    RecordingDeviceServices *m_device = nullptr;
 };

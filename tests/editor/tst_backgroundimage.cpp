@@ -6,21 +6,17 @@
 #include "platform/AsyncConnection.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
-#include "platform/PopUpSkin.h"
-#include "platform/Storage.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/PlaceholderView.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -47,32 +43,23 @@ class TestBackGroundImage final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        QSqlDatabase::removeDatabase(u"check"_s);
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void theListHoldsTheSeventeenPicturesEveryTime()
     {
         start();
         BackGroundImage *view = open();
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_BG"_s));
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"TITLE_BG"_s));
         checkRows(view);
         // Back from the help page and from the editor, the list is filled anew, not added to.
         TestSupport::tap(view->helpButton());
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         checkRows(view);
         tapRow(view, 0);
-        QTRY_COMPARE(topName(), u"TransformView"_s);
-        m_app->navigator()->popView();
-        QCOMPARE(m_app->navigator()->activeView(), view);
+        QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         checkRows(view);
     }
 
@@ -90,28 +77,28 @@ private slots:
         QFETCH(QString, bgColor);
         QFETCH(uint, shown);
         start();
-        m_app->bgColor = bgColor;
+        m_fixture->app().bgColor = bgColor;
         BackGroundImage *view = open();
         QCOMPARE(view->bgColorPicker()->color(), shown);
         // Activated again, it reads the member again.
-        m_app->bgColor = u"0x00ff00"_s;
+        m_fixture->app().bgColor = u"0x00ff00"_s;
         TestSupport::tap(view->helpButton());
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         QCOMPARE(view->bgColorPicker()->color(), 0x00FF00u);
     }
 
     void savingPureBlueStoresItsDecimalDigits()
     {
         start();
-        m_app->bgImage = u"en/bg/3.jpg"_s;
+        m_fixture->app().bgImage = u"en/bg/3.jpg"_s;
         BackGroundImage *view = open();
         pickColour(view, u"0000ff"_s);
         TestSupport::tap(view->saveColorButton());
-        QTRY_COMPARE(topName(), u"TransformView"_s);
+        QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor is opened without a request.
-        QVERIFY(!m_app->navigator()->activeView()->hasData());
-        QCOMPARE(m_app->bgColor, u"255"_s);
-        QCOMPARE(m_app->bgImage, QString());
+        QVERIFY(!m_fixture->top()->hasData());
+        QCOMPARE(m_fixture->app().bgColor, u"255"_s);
+        QCOMPARE(m_fixture->app().bgImage, QString());
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgcolor, u"255"_s);
         QCOMPARE(row.bgimage, QString());
@@ -122,22 +109,22 @@ private slots:
     void choosingPictureFiveKeepsTheColourInMemory()
     {
         start();
-        m_app->bgColor = u"0x123456"_s;
+        m_fixture->app().bgColor = u"0x123456"_s;
         BackGroundImage *view = open();
         tapRow(view, 4);
-        QTRY_COMPARE(topName(), u"TransformView"_s);
+        QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor gets an empty request after a picture.
-        const QVariant request = m_app->navigator()->activeView()->data();
+        const QVariant request = m_fixture->top()->data();
         QCOMPARE(request.typeId(), QMetaType::QVariantMap);
         QVERIFY(request.toMap().isEmpty());
-        QCOMPARE(m_app->bgImage, u"en/bg/5.jpg"_s);
-        QCOMPARE(m_app->bgColor, u"0x123456"_s);
+        QCOMPARE(m_fixture->app().bgImage, u"en/bg/5.jpg"_s);
+        QCOMPARE(m_fixture->app().bgColor, u"0x123456"_s);
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgimage, u"en/bg/5.jpg"_s);
         QCOMPARE(row.bgcolor, QString());
         QCOMPARE(row.bgcolorType, u"text"_s);
         // Back on the list, the picture in use is marked.
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         QVERIFY(view->bgList()->model()->index(4, 0).data(BackgroundItemRenderer::CurrentRole).toBool());
         QVERIFY(!view->bgList()->model()->index(0, 0).data(BackgroundItemRenderer::CurrentRole).toBool());
     }
@@ -150,9 +137,9 @@ private slots:
         pickColour(view, u"ff0000"_s);
         QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
         QTest::qWait(20);
-        QCOMPARE(topName(), u"BackGroundImage"_s);
-        QCOMPARE(m_app->bgColor, u"0xffffff"_s);
-        QCOMPARE(m_app->bgImage, QString());
+        QCOMPARE(m_fixture->topName(), u"BackGroundImage"_s);
+        QCOMPARE(m_fixture->app().bgColor, u"0xffffff"_s);
+        QCOMPARE(m_fixture->app().bgImage, QString());
         const OptionsRow after = optionsRow();
         QCOMPARE(after.bgcolor, before.bgcolor);
         QCOMPARE(after.bgimage, before.bgimage);
@@ -170,7 +157,8 @@ private slots:
         start();
         BackGroundImage *view = open();
         bool dropped = false;
-        m_app->conn->execute(u"DROP TABLE options"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
+        m_fixture->app().conn->execute(
+            u"DROP TABLE options"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
         QTRY_VERIFY(dropped);
         if (picture) {
             tapRow(view, 1);
@@ -178,16 +166,16 @@ private slots:
             pickColour(view, u"00ff00"_s);
             TestSupport::tap(view->saveColorButton());
         }
-        QTRY_VERIFY(!m_app->conn->isRunning());
+        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
         QTest::qWait(20);
-        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"BackGroundImage"_s }));
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"BackGroundImage"_s }));
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
         // The members changed before the update was tried; the editor will show them in this run.
         if (picture) {
-            QCOMPARE(m_app->bgImage, u"en/bg/2.jpg"_s);
+            QCOMPARE(m_fixture->app().bgImage, u"en/bg/2.jpg"_s);
         } else {
-            QCOMPARE(m_app->bgColor, u"65280"_s);
-            QCOMPARE(m_app->bgImage, QString());
+            QCOMPARE(m_fixture->app().bgColor, u"65280"_s);
+            QCOMPARE(m_fixture->app().bgImage, QString());
         }
     }
 
@@ -196,8 +184,8 @@ private slots:
         start();
         BackGroundImage *view = open();
         TestSupport::tap(view->helpButton());
-        QCOMPARE(topName(), u"InfornationView1"_s);
-        QCOMPARE(m_app->navigator()->activeView()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+        QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
     }
 
     void backDependsOnTheEdition_data()
@@ -219,7 +207,7 @@ private slots:
         QCOMPARE(
             view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
         TestSupport::tap(view->backButton());
-        QCOMPARE(m_app->navigator()->viewNames(), after);
+        QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
 
     void rowsShareOneCacheAndKeepTheirDrawings()
@@ -249,24 +237,17 @@ private slots:
             qPrintable(onScreen.name() + u" vs "_s + inFile.name()));
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
-        m_app->bgImage = u"en/bg/2.jpg"_s;
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
+        m_fixture->app().bgImage = u"en/bg/2.jpg"_s;
         BackGroundImage *view = open();
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         BackgroundItemRenderer *renderer = view->renderer();
         QCOMPARE(renderer->pictureWidth(), screen.height() / 2);
         for (const QString &source : BackGroundImage::pictureSources(u"en"_s))
@@ -301,24 +282,12 @@ private slots:
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        // The editor acts on its request and drops it; a stand-in keeps what this screen sent.
-        m_app->navigator()->registerView(
-            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
-        m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(m_fixture->start(settings));
+        m_fixture->standInForEditor();
+        QVERIFY(m_fixture->activateWindow());
     }
 
-    BackGroundImage *open()
-    {
-        m_app->navigator()->pushView(u"BackGroundImage"_s);
-        QTest::qWait(10);
-        return qobject_cast<BackGroundImage *>(m_app->navigator()->activeView());
-    }
-
-    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
+    BackGroundImage *open() { return m_fixture->open<BackGroundImage>(u"BackGroundImage"_s, QVariant(), 10); }
 
     void checkRows(BackGroundImage *view)
     {
@@ -350,22 +319,16 @@ private:
 
     OptionsRow optionsRow()
     {
-        QSqlDatabase db = QSqlDatabase::contains(u"check"_s)
-            ? QSqlDatabase::database(u"check"_s)
-            : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
-        db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
-        if (!db.isOpen())
-            db.open();
         QSqlQuery query(
-            u"SELECT bgimage, bgcolor, typeof(bgimage), typeof(bgcolor) FROM options WHERE id = 1"_s, db);
+            u"SELECT bgimage, bgcolor, typeof(bgimage), typeof(bgcolor) FROM options WHERE id = 1"_s,
+            AppFixture::mainDatabase());
         if (!query.next())
             return {};
         return { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString() };
     }
 
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestBackGroundImage)

@@ -3,6 +3,7 @@
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/Main.h"
+#include "support/AppFixture.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -67,8 +68,7 @@ private:
     {
         Settings settings = TestSupport::testSettings();
         settings.assetsUrl = assetsUrl;
-        m_app = std::make_unique<Main>(settings);
-        QVERIFY(TestSupport::startAndWait(*m_app));
+        QVERIFY(m_fixture->start(settings));
     }
 
     // A started app whose daily service is the fake server, answering with response.
@@ -93,8 +93,6 @@ private:
         return finished.first().first().toBool();
     }
 
-    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
-
     static FakeHttpResponse json(const QByteArray &body)
     {
         return FakeHttpResponse { 200, "application/json", body, false };
@@ -104,7 +102,7 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
     void init()
     {
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+        m_fixture = std::make_unique<AppFixture>();
         m_server = std::make_unique<FakeHttpServer>();
         QVERIFY(m_server->listen());
         m_clock.now = newYear;
@@ -113,8 +111,7 @@ private slots:
     void cleanup()
     {
         m_screen.reset();
-        m_app.reset();
-        m_storage.reset();
+        m_fixture.reset();
         m_server.reset();
     }
 
@@ -163,8 +160,8 @@ private slots:
     void aDueCheckFetchesTheOfferAndShowsIt()
     {
         startWith(json(offerJson));
-        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
         DailyCheck *check = newCheck();
         QVERIFY(runCheck(check));
 
@@ -174,15 +171,15 @@ private slots:
         QCOMPARE(request.target, QByteArray("/getnewsymbol.php?lang=en"));
         QVERIFY(request.body.isEmpty());
 
-        QCOMPARE(m_app->startTitle, u"Sunrise"_s);
-        QCOMPARE(m_app->startImage, u"http://127.0.0.1:9/symbols/sunrise.png"_s);
-        QCOMPARE(m_app->startDesc, u"I greet each day with joy"_s);
-        QCOMPARE(topName(), u"StartView"_s);
-        QVERIFY(!m_app->navigator()->activeView()->hasData());
+        QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
+        QCOMPARE(m_fixture->app().startImage, u"http://127.0.0.1:9/symbols/sunrise.png"_s);
+        QCOMPARE(m_fixture->app().startDesc, u"I greet each day with joy"_s);
+        QCOMPARE(m_fixture->topName(), u"StartView"_s);
+        QVERIFY(!m_fixture->top()->hasData());
 
         // The stamp of the check is kept at once and in the options row.
-        QCOMPARE(m_app->LAST_VISIT, QString::number(newYearStamp));
-        QTRY_COMPARE(storedPass(m_storage->storageDir()), QString::number(newYearStamp));
+        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QTRY_COMPARE(storedPass(m_fixture->storage().storageDir()), QString::number(newYearStamp));
     }
 
     void theCheckWaitsForItsDelay()
@@ -212,11 +209,11 @@ private slots:
         QFETCH(bool, due);
         startWith(json(offerJson));
         const QString lastOffer = QString::number(newYearStamp - sinceLastOffer);
-        m_app->LAST_VISIT = lastOffer;
+        m_fixture->app().LAST_VISIT = lastOffer;
         QCOMPARE(runCheck(newCheck()), due);
         QCOMPARE(m_server->requests.size(), due ? 1 : 0);
-        QCOMPARE(topName(), due ? u"StartView"_s : u"FirstView"_s);
-        QCOMPARE(m_app->LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
+        QCOMPARE(m_fixture->topName(), due ? u"StartView"_s : u"FirstView"_s);
+        QCOMPARE(m_fixture->app().LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
     }
 
     void aFailedCheckShowsAndStoresNothing_data()
@@ -245,20 +242,20 @@ private slots:
         } else {
             startWith(FakeHttpResponse { status, "application/json", body, drop });
         }
-        m_app->startTitle = u"earlier title"_s;
-        m_app->startImage = u"earlier picture"_s;
-        m_app->startDesc = u"earlier text"_s;
+        m_fixture->app().startTitle = u"earlier title"_s;
+        m_fixture->app().startImage = u"earlier picture"_s;
+        m_fixture->app().startDesc = u"earlier text"_s;
         DailyCheck *check = newCheck();
         QVERIFY(!runCheck(check));
         // The network layer sends a request again once when the connection drops without an answer.
         const qsizetype asked = m_server->requests.size();
         QVERIFY(refused ? asked == 0 : asked >= 1);
-        QCOMPARE(topName(), u"FirstView"_s);
-        QCOMPARE(m_app->startTitle, u"earlier title"_s);
-        QCOMPARE(m_app->startImage, u"earlier picture"_s);
-        QCOMPARE(m_app->startDesc, u"earlier text"_s);
-        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->app().startTitle, u"earlier title"_s);
+        QCOMPARE(m_fixture->app().startImage, u"earlier picture"_s);
+        QCOMPARE(m_fixture->app().startDesc, u"earlier text"_s);
+        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
         // The next activation asks again.
         QVERIFY(!runCheck(check));
         QVERIFY(refused ? m_server->requests.isEmpty() : m_server->requests.size() > asked);
@@ -267,13 +264,13 @@ private slots:
     void missingKeysGiveEmptyTexts()
     {
         startWith(json(R"({"title": "Only a title", "desc": null})"));
-        m_app->startImage = u"earlier picture"_s;
-        m_app->startDesc = u"earlier text"_s;
+        m_fixture->app().startImage = u"earlier picture"_s;
+        m_fixture->app().startDesc = u"earlier text"_s;
         QVERIFY(runCheck(newCheck()));
-        QCOMPARE(m_app->startTitle, u"Only a title"_s);
-        QCOMPARE(m_app->startImage, QString());
-        QCOMPARE(m_app->startDesc, QString());
-        QCOMPARE(topName(), u"StartView"_s);
+        QCOMPARE(m_fixture->app().startTitle, u"Only a title"_s);
+        QCOMPARE(m_fixture->app().startImage, QString());
+        QCOMPARE(m_fixture->app().startDesc, QString());
+        QCOMPARE(m_fixture->topName(), u"StartView"_s);
     }
 
     void anOfferIsAskedForOnceADay()
@@ -281,14 +278,14 @@ private slots:
         startWith(json(offerJson));
         DailyCheck *check = newCheck();
         QVERIFY(runCheck(check));
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         m_clock.now = newYear + 3600000;
         QVERIFY(!runCheck(check));
         QCOMPARE(m_server->requests.size(), 1);
         m_clock.now = newYear + 86400001;
         QVERIFY(runCheck(check));
         QCOMPARE(m_server->requests.size(), 2);
-        QCOMPARE(m_app->LAST_VISIT, QString::number(newYearStamp + 86400001));
+        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp + 86400001));
     }
 
     void twoActivationsWithinThreeSecondsGiveOneCheckThreeSecondsAfterTheFirst()
@@ -318,13 +315,13 @@ private slots:
         QSignalSpy finished(check, &DailyCheck::finished);
         check->start();
         // The user goes on to another screen before the check runs.
-        m_app->navigator()->pushView(u"SecondView"_s);
-        m_app->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
+        m_fixture->navigator()->pushView(u"SecondView"_s);
+        m_fixture->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
         QVERIFY(finished.wait(10000));
-        QCOMPARE(m_app->navigator()->viewNames(),
+        QCOMPARE(m_fixture->navigator()->viewNames(),
             (QStringList { u"FirstView"_s, u"SecondView"_s, u"CategoryView"_s, u"StartView"_s }));
-        m_app->navigator()->popView();
-        QCOMPARE(topName(), u"CategoryView"_s);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
     }
 
     void aCheckGoesWithItsScreenBeforeItsTime()
@@ -334,7 +331,7 @@ private slots:
         m_screen.reset();
         QTest::qWait(400);
         QCOMPARE(m_server->requests.size(), 0);
-        QCOMPARE(topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
     }
 
     void aReplyForAScreenThatIsGoneIsDropped()
@@ -350,17 +347,16 @@ private slots:
         QTRY_COMPARE(m_server->requests.size(), 1);
         QVERIFY(!check);
         QTest::qWait(300);
-        QCOMPARE(topName(), u"FirstView"_s);
-        QCOMPARE(m_app->startTitle, QString());
-        QCOMPARE(m_app->LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_storage->storageDir()), u"pass"_s);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->app().startTitle, QString());
+        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
     }
 
 private:
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<AppFixture> m_fixture;
     std::unique_ptr<FakeHttpServer> m_server;
     SetClock m_clock;
-    std::unique_ptr<Main> m_app;
     // Stands for the editor screen that owns the check.
     std::unique_ptr<QObject> m_screen;
 };

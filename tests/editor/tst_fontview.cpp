@@ -5,14 +5,11 @@
 #include "platform/ActionBar.h"
 #include "platform/AsyncConnection.h"
 #include "platform/FontLibrary.h"
-#include "platform/PopUpSkin.h"
-#include "platform/Storage.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/PlaceholderView.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QButtonGroup>
@@ -22,7 +19,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
@@ -55,17 +51,8 @@ class TestFontView final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        QSqlDatabase::removeDatabase(u"check"_s);
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void aNewRecordTakesTheDefaultsOfItsDpiClass_data() { TestSupport::addDpiClassRows(); }
     void aNewRecordTakesTheDefaultsOfItsDpiClass()
@@ -74,7 +61,7 @@ private slots:
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
         FontView *view = open(newRecord(Main::text(u"YOUR_TEXT"_s)));
         const int size = dpi == 160 ? 16 : 28;
         const QVariantMap expected { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, Main::text(u"YOUR_TEXT"_s) },
@@ -83,7 +70,7 @@ private slots:
             { u"colorStringValue"_s, u"0x000000"_s } };
         QCOMPARE(view->record(), expected);
         QCOMPARE(view->data().toMap(), expected);
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_FONT"_s));
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"TITLE_FONT"_s));
         QVERIFY(view->familyRadio(0)->isChecked());
         QCOMPARE(view->familyRadio(0)->objectName(), u"font1"_s);
         QVERIFY(!view->boldButton()->isChecked());
@@ -229,11 +216,11 @@ private slots:
         view->textExample()->setPlainText(u"Typed but not saved"_s);
 
         TestSupport::tap(view->helpButton());
-        View *help = m_app->navigator()->activeView();
+        View *help = m_fixture->top();
         QCOMPARE(help->viewName(), u"InfornationView1"_s);
         QCOMPARE(help->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
-        TestSupport::tap(m_app->navigator()->actionBar()->findChild<BackButton *>());
-        QCOMPARE(m_app->navigator()->activeView(), view);
+        TestSupport::tap(m_fixture->navigator()->actionBar()->findChild<BackButton *>());
+        QCOMPARE(m_fixture->top(), view);
 
         QCOMPARE(view->fontColorPicker()->color(), old ? 0xFF0000u : 0u);
         QCOMPARE(view->record().value(u"colorStringValue"_s).toString(), old ? u"0xff0000"_s : u"0x000000"_s);
@@ -288,14 +275,14 @@ private slots:
         pickColour(view, u"00ff00"_s);
         view->textExample()->setPlainText(text);
         TestSupport::tap(view->saveButton());
-        QTRY_COMPARE(m_app->navigator()->activeView()->viewName(), u"TransformView"_s);
+        QTRY_COMPARE(m_fixture->top()->viewName(), u"TransformView"_s);
 
         QVariantMap expected = old ? oldRecord() : newRecord(u"Calm"_s);
         if (!old)
-            FontView::applyNewDefaults(expected, m_app->applicationDPI());
+            FontView::applyNewDefaults(expected, m_fixture->app().applicationDPI());
         expected.insert(u"text"_s, text.isNull() ? u""_s : text);
         expected.insert(u"colorStringValue"_s, u"0x00ff00"_s);
-        const QVariant request = m_app->navigator()->activeView()->data();
+        const QVariant request = m_fixture->top()->data();
         QCOMPARE(request.typeId(), QMetaType::QVariantMap);
         QCOMPARE(request.toMap(), expected);
         // The effect fields and the element's name went through untouched.
@@ -316,12 +303,12 @@ private slots:
         const int before = storedTexts().size();
         FontView *view = open(newRecord(u"I attract abundance"_s));
         TestSupport::tap(view->saveButton());
-        QTRY_COMPARE(m_app->navigator()->activeView()->viewName(), u"TransformView"_s);
-        m_app->navigator()->popView();
-        QCOMPARE(m_app->navigator()->activeView(), view);
+        QTRY_COMPARE(m_fixture->top()->viewName(), u"TransformView"_s);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         TestSupport::tap(view->saveButton());
-        QTRY_COMPARE(m_app->navigator()->activeView()->viewName(), u"TransformView"_s);
-        QCOMPARE(m_app->navigator()->viewNames(),
+        QTRY_COMPARE(m_fixture->top()->viewName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->navigator()->viewNames(),
             (QStringList { u"FirstView"_s, u"FontView"_s, u"TransformView"_s }));
         const QList<QVariant> texts = storedTexts();
         QCOMPARE(texts.size(), before + 2);
@@ -334,14 +321,15 @@ private slots:
         start();
         FontView *view = open(newRecord(u"Calm"_s));
         bool dropped = false;
-        m_app->conn->execute(u"DROP TABLE myaffirm"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
+        m_fixture->app().conn->execute(
+            u"DROP TABLE myaffirm"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
         QTRY_VERIFY(dropped);
         const QVariantMap before = view->record();
         TestSupport::tap(view->saveButton());
-        QTRY_VERIFY(!m_app->conn->isRunning());
+        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
         QTest::qWait(20);
-        QCOMPARE(m_app->navigator()->activeView(), view);
-        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"FontView"_s }));
+        QCOMPARE(m_fixture->top(), view);
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"FontView"_s }));
         QCOMPARE(view->record().value(u"fontValue"_s), before.value(u"fontValue"_s));
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
     }
@@ -364,35 +352,28 @@ private slots:
         QCOMPARE(view->backButton()->text(), Main::text(label));
         QVERIFY(view->backButton()->isVisible());
         TestSupport::tap(view->backButton());
-        QCOMPARE(m_app->navigator()->viewNames(), QStringList { u"FirstView"_s });
+        QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
         QVariantMap record = oldRecord();
         record.insert(u"colorStringValue"_s, u"0x0f766e"_s);
         record.insert(u"sizeValue"_s, dpi == 160 ? 26 : 40);
         record.insert(u"text"_s, u"I keep my wishes in sight every day"_s);
         // The sample lies over the board's background: a plain colour on one screen, a picture on the other.
         if (dpi == 160)
-            m_app->bgColor = u"16777164"_s;
+            m_fixture->app().bgColor = u"16777164"_s;
         else
-            m_app->bgImage = u"en/bg/4.jpg"_s;
+            m_fixture->app().bgImage = u"en/bg/4.jpg"_s;
         FontView *view = open(record);
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         QTest::qWait(20);
         // Every control lies wholly on the screen.
         for (QWidget *control : std::initializer_list<QWidget *> { view->textExample(), view->familyRadio(0),
@@ -425,21 +406,12 @@ private slots:
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        // The editor acts on its request and drops it; a stand-in keeps what this screen sent.
-        m_app->navigator()->registerView(
-            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
-        m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(m_fixture->start(settings));
+        m_fixture->standInForEditor();
+        QVERIFY(m_fixture->activateWindow());
     }
 
-    FontView *open(const QVariantMap &record)
-    {
-        m_app->navigator()->pushView(u"FontView"_s, record);
-        return qobject_cast<FontView *>(m_app->navigator()->activeView());
-    }
+    FontView *open(const QVariantMap &record) { return m_fixture->open<FontView>(u"FontView"_s, record); }
 
     void pickColour(FontView *view, const QString &digits)
     {
@@ -465,21 +437,14 @@ private:
     // The texts of myaffirm by id, read from the database file itself.
     QList<QVariant> storedTexts()
     {
-        QSqlDatabase db = QSqlDatabase::contains(u"check"_s)
-            ? QSqlDatabase::database(u"check"_s)
-            : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
-        db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
-        if (!db.isOpen())
-            db.open();
         QList<QVariant> texts;
-        QSqlQuery query(u"SELECT text FROM myaffirm ORDER BY id"_s, db);
+        QSqlQuery query(u"SELECT text FROM myaffirm ORDER BY id"_s, AppFixture::mainDatabase());
         while (query.next())
             texts.append(query.value(0));
         return texts;
     }
 
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFontView)

@@ -10,23 +10,19 @@
 #include "platform/ActionBar.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
-#include "platform/PopUpSkin.h"
-#include "platform/Storage.h"
 #include "platform/ViewNavigator.h"
 #include "shell/AlertPanel.h"
 #include "shell/BackButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "shell/OneButtonAlert.h"
-#include "shell/PlaceholderView.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
@@ -86,17 +82,8 @@ class TestCatalogue final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        QSqlDatabase::removeDatabase(u"check"_s);
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     // Rules, called directly.
 
@@ -315,8 +302,8 @@ private slots:
             QVERIFY(PictureLoader::localFile(firsts.at(row).second).has_value());
         }
         tapRow(view->categoryList(), 2);
-        QCOMPARE(topName(), listScreen);
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"text"_s, firsts.at(2).first } }));
+        QCOMPARE(m_fixture->topName(), listScreen);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"text"_s, firsts.at(2).first } }));
     }
 
     void aNameInTwoRunsIsListedTwiceAndOpensAllItsRecords_data()
@@ -329,7 +316,7 @@ private slots:
     {
         QFETCH(int, entry);
         start();
-        m_app->dp = runCatalogue();
+        m_fixture->app().dp = runCatalogue();
         CategoryView *view = openCategories(u"newSymbol"_s);
         QAbstractItemModel *model = view->categoryList()->model();
         QCOMPARE(model->rowCount(), 4);
@@ -338,7 +325,7 @@ private slots:
         QCOMPARE(model->index(0, 0).data(CategoryItems::ImageRole).toString(), u"en/symbols/1/1f3e1.png"_s);
         QCOMPARE(model->index(2, 0).data(CategoryItems::ImageRole).toString(), u"en/symbols/1/1f3e0.png"_s);
         tapRow(view->categoryList(), entry);
-        auto *symbols = qobject_cast<SymbolsView *>(top());
+        auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QCOMPARE(listed(symbols->symbolsList()),
             (QStringList { u"Dream house"_s, u"House keys"_s, u"Cosy home"_s }));
@@ -386,24 +373,24 @@ private slots:
             QTest::keyClick(view->searchInput(), Qt::Key_Return);
         else
             TestSupport::tap(view->searchButton());
-        QCOMPARE(m_app->navigator()->viewNames(),
+        QCOMPARE(m_fixture->navigator()->viewNames(),
             (QStringList { u"FirstView"_s, u"CategoryView"_s, u"SymbolsView"_s }));
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"search"_s, typed } }));
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"search"_s, typed } }));
     }
 
     void thePromptItselfIsSearchedAndComesBack()
     {
         start();
-        m_app->dp2.append(affirmation(u"I search… and I find."_s));
+        m_fixture->app().dp2.append(affirmation(u"I search… and I find."_s));
         CategoryView *view = openCategories(u"newAff"_s);
         TestSupport::tap(view->searchButton());
-        auto *found = qobject_cast<Affirm *>(top());
+        auto *found = qobject_cast<Affirm *>(m_fixture->top());
         QVERIFY(found);
         QCOMPARE(found->data(), QVariant(QVariantMap { { u"search"_s, Main::text(u"ENTER_TEXT"_s) } }));
         QCOMPARE(listed(found->symbolsList()), QStringList { u"I search… and I find."_s });
         // Back on the category screen, a new one shows the prompt again.
-        m_app->navigator()->popView();
-        auto *again = qobject_cast<CategoryView *>(top());
+        m_fixture->navigator()->popView();
+        auto *again = qobject_cast<CategoryView *>(m_fixture->top());
         QVERIFY(again);
         QCOMPARE(again->searchInput()->text(), Main::text(u"ENTER_TEXT"_s));
     }
@@ -417,8 +404,8 @@ private slots:
         QTest::keyClicks(view->searchInput(), u"house"_s);
         TestSupport::tap(view->searchButton());
         QTRY_VERIFY(!first);
-        m_app->navigator()->popView();
-        auto *again = qobject_cast<CategoryView *>(top());
+        m_fixture->navigator()->popView();
+        auto *again = qobject_cast<CategoryView *>(m_fixture->top());
         QVERIFY(again);
         QCOMPARE(again->searchInput()->text(), Main::text(u"ENTER_TEXT"_s));
         QCOMPARE(again->data(), QVariant(QVariantMap { { u"tip"_s, u"newSymbol"_s } }));
@@ -441,14 +428,14 @@ private slots:
         QFETCH(QVariantMap, query);
         QFETCH(QVariantMap, sent);
         start();
-        m_app->dp = runCatalogue();
+        m_fixture->app().dp = runCatalogue();
         auto *view = openList<SymbolsView>(u"SymbolsView"_s, query);
         QCOMPARE(view->title(), Main::text(u"TITLE_SYMBOLS_LIST"_s));
         const int row = query.contains(u"text"_s) ? 1 : 0;
         QCOMPARE(view->symbolsList()->model()->index(row, 0).data().toString(), u"House keys"_s);
         tapRow(view->symbolsList(), row);
-        QCOMPARE(topName(), u"TransformView"_s);
-        QCOMPARE(top()->data(), QVariant(sent));
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(sent));
     }
 
     void theSymbolListIsMadeAfreshOnEveryShowing()
@@ -458,12 +445,12 @@ private slots:
         const QStringList first = listed(view->symbolsList());
         QVERIFY(first.size() > 1);
         TestSupport::tap(view->helpButton());
-        QCOMPARE(topName(), u"InfornationView1"_s);
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+        QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
         // The catalogue changed meanwhile: the kept screen lists again, it does not add to the list.
-        m_app->dp.removeFirst();
-        m_app->navigator()->popView();
-        QCOMPARE(top(), view);
+        m_fixture->app().dp.removeFirst();
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         const QStringList second = listed(view->symbolsList());
         QCOMPARE(second, searchNames(u"home"_s));
         QVERIFY(second.size() <= first.size());
@@ -479,16 +466,16 @@ private slots:
         QCOMPARE(alert->titleText(), Main::text(u"ALERT"_s));
         QCOMPARE(alert->labelText(), Main::text(u"NOTHING_FOUND"_s));
         QCOMPARE(alert->firstBtnText(), u"OK"_s);
-        QCOMPARE(topName(), u"SymbolsView"_s);
+        QCOMPARE(m_fixture->topName(), u"SymbolsView"_s);
         TestSupport::tap(alert->panelBox());
-        QTRY_COMPARE(topName(), u"CategoryView"_s);
-        QCOMPARE(m_app->navigator()->viewNames(),
+        QTRY_COMPARE(m_fixture->topName(), u"CategoryView"_s);
+        QCOMPARE(m_fixture->navigator()->viewNames(),
             (QStringList { u"FirstView"_s, u"SymbolsView"_s, u"CategoryView"_s }));
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"tip"_s, u"newSymbol"_s } }));
-        QVERIFY(static_cast<CategoryView *>(top())->listsSymbols());
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"tip"_s, u"newSymbol"_s } }));
+        QVERIFY(static_cast<CategoryView *>(m_fixture->top())->listsSymbols());
         // Coming back, the kept screen searches again and says so again.
-        m_app->navigator()->popView();
-        QCOMPARE(top(), view);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         QVERIFY(view->nothingFoundAlert() && view->nothingFoundAlert()->isOpen());
     }
 
@@ -499,7 +486,7 @@ private slots:
         TestSupport::tap(categories->searchInput());
         QTest::keyClicks(categories->searchInput(), u"xyzzy"_s);
         QTest::keyClick(categories->searchInput(), Qt::Key_Return);
-        auto *view = qobject_cast<Affirm *>(top());
+        auto *view = qobject_cast<Affirm *>(m_fixture->top());
         QVERIFY(view);
         QCOMPARE(view->title(), Main::text(u"TITLE_AFF"_s));
         OneButtonAlert *alert = view->nothingFoundAlert();
@@ -508,8 +495,9 @@ private slots:
         QCOMPARE(alert->labelText(), Main::text(u"NOTHING_FOUND"_s));
         QCOMPARE(alert->firstBtnText(), u"OK"_s);
         TestSupport::tap(alert->panelBox());
-        QTRY_COMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"CategoryView"_s }));
-        auto *again = qobject_cast<CategoryView *>(top());
+        QTRY_COMPARE(
+            m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"CategoryView"_s }));
+        auto *again = qobject_cast<CategoryView *>(m_fixture->top());
         QVERIFY(again);
         QVERIFY(!again->listsSymbols());
         QCOMPARE(again->searchInput()->text(), Main::text(u"ENTER_TEXT"_s));
@@ -519,16 +507,16 @@ private slots:
     void anAffirmationOpensTheTextStyleEditor()
     {
         start();
-        const QString category = m_app->dp2.at(0).category;
+        const QString category = m_fixture->app().dp2.at(0).category;
         auto *view = openList<Affirm>(u"Affirm"_s, { { u"text"_s, category } });
         QStringList expected;
-        for (const CatalogueAffirmation &a : std::as_const(m_app->dp2)) {
+        for (const CatalogueAffirmation &a : std::as_const(m_fixture->app().dp2)) {
             if (a.category == category)
                 expected.append(a.text);
         }
         QCOMPARE(listed(view->symbolsList()), expected);
         tapRow(view->symbolsList(), 1);
-        auto *font = qobject_cast<FontView *>(top());
+        auto *font = qobject_cast<FontView *>(m_fixture->top());
         QVERIFY(font);
         // The text style editor adds its defaults to the record it was given.
         QCOMPARE(font->data().toMap().value(u"typeSymbol"_s), QVariant(u"new"_s));
@@ -541,7 +529,7 @@ private slots:
         start();
         auto *view = openList<Affirm>(u"Affirm"_s, { { u"search"_s, u"I AM "_s } });
         QStringList expected;
-        for (const CatalogueAffirmation &a : std::as_const(m_app->dp2)) {
+        for (const CatalogueAffirmation &a : std::as_const(m_fixture->app().dp2)) {
             if (a.text.toLower().contains(u"i am "_s))
                 expected.append(a.text);
         }
@@ -553,12 +541,12 @@ private slots:
     void anEmptyCatalogueListsNothingAndFindsNothing()
     {
         start();
-        m_app->dp.clear();
+        m_fixture->app().dp.clear();
         CategoryView *view = openCategories(u"newSymbol"_s);
         QCOMPARE(view->categoryList()->model()->rowCount(), 0);
         TestSupport::tap(view->searchInput());
         QTest::keyClick(view->searchInput(), Qt::Key_Return);
-        auto *symbols = qobject_cast<SymbolsView *>(top());
+        auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QCOMPARE(symbols->data(), QVariant(QVariantMap { { u"search"_s, QString() } }));
         QVERIFY(symbols->nothingFoundAlert() && symbols->nothingFoundAlert()->isOpen());
@@ -567,8 +555,9 @@ private slots:
     void aPictureThatCannotBeReadLeavesItsPlaceEmpty()
     {
         start();
-        m_app->dp = { symbol(u"Lost"_s, u"No picture"_s, QString(), u"Home"_s, u"1"_s, u"missing.png"_s),
-            symbol(u"Dream house"_s, u"A home"_s, QString()) };
+        m_fixture->app().dp
+            = { symbol(u"Lost"_s, u"No picture"_s, QString(), u"Home"_s, u"1"_s, u"missing.png"_s),
+                  symbol(u"Dream house"_s, u"A home"_s, QString()) };
         auto *view = openList<SymbolsView>(u"SymbolsView"_s, { { u"text"_s, u"Home"_s } });
         QCOMPARE(view->symbolsList()->model()->rowCount(), 2);
         SymbolsItems *renderer = view->renderer();
@@ -589,7 +578,7 @@ private slots:
         start();
         auto *view = openList<SymbolsView>(u"SymbolsView"_s, { { u"search"_s, QString() } });
         QListView *list = view->symbolsList();
-        QCOMPARE(list->model()->rowCount(), m_app->dp.size());
+        QCOMPARE(list->model()->rowCount(), m_fixture->app().dp.size());
         QTRY_VERIFY(view->renderer()->drawingCount() > 0);
         const QModelIndex first = list->model()->index(0, 0);
         QVERIFY(view->renderer()->hasDrawing(first));
@@ -620,7 +609,7 @@ private slots:
         QFETCH(int, dpi);
         const int side = dpi == 320 ? 120 : dpi == 240 ? 100 : 50;
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
         QCOMPARE(SymbolsItems::pictureWidth(dpi), side);
         QCOMPARE(AffItemRenderer::rowHeight(dpi), side);
         QCOMPARE(SymbolsItems::pictureWidth(120), 50);
@@ -633,14 +622,16 @@ private slots:
         QVERIFY(row.contains(categories->renderer()->iconRect(row)));
         checkRowsWithin(list);
 
-        auto *symbols = openList<SymbolsView>(u"SymbolsView"_s, { { u"text"_s, m_app->dp.at(0).category } });
+        auto *symbols
+            = openList<SymbolsView>(u"SymbolsView"_s, { { u"text"_s, m_fixture->app().dp.at(0).category } });
         list = symbols->symbolsList();
         row = list->visualRect(list->model()->index(0, 0));
         QCOMPARE(symbols->renderer()->pictureRect(row).width(), side);
         QVERIFY(row.contains(symbols->renderer()->pictureRect(row)));
         checkRowsWithin(list);
 
-        auto *affirmations = openList<Affirm>(u"Affirm"_s, { { u"text"_s, m_app->dp2.at(0).category } });
+        auto *affirmations
+            = openList<Affirm>(u"Affirm"_s, { { u"text"_s, m_fixture->app().dp2.at(0).category } });
         list = affirmations->symbolsList();
         QCOMPARE(list->visualRect(list->model()->index(0, 0)).height(), side);
         checkRowsWithin(list);
@@ -669,17 +660,17 @@ private slots:
         Settings settings = TestSupport::testSettings();
         settings.os = os;
         start(settings);
-        m_app->navigator()->pushView(screen, query);
+        m_fixture->navigator()->pushView(screen, query);
         // While its screen shows, the back button sits in the shared action bar.
-        auto *back = m_app->navigator()->actionBar()->findChild<BackButton *>();
+        auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         QVERIFY(back && back->isVisible());
         QCOMPARE(back->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
         TestSupport::tap(back);
         if (os == u"ios")
-            QCOMPARE(m_app->navigator()->viewNames(), QStringList { u"FirstView"_s });
+            QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
         else
-            QCOMPARE(
-                m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, screen, u"FirstView"_s }));
+            QCOMPARE(m_fixture->navigator()->viewNames(),
+                (QStringList { u"FirstView"_s, screen, u"FirstView"_s }));
     }
 
     void helpOpensPageTwoAndTheCategoriesHaveNone()
@@ -688,28 +679,22 @@ private slots:
         CategoryView *categories = openCategories(u"newSymbol"_s);
         QVERIFY(!categories->findChild<QPushButton *>(u"helpBtn"_s));
         QCOMPARE(categories->actionContent(), QList<QWidget *> { categories->searchButton() });
-        auto *affirmations = openList<Affirm>(u"Affirm"_s, { { u"text"_s, m_app->dp2.at(0).category } });
+        auto *affirmations
+            = openList<Affirm>(u"Affirm"_s, { { u"text"_s, m_fixture->app().dp2.at(0).category } });
         TestSupport::tap(affirmations->helpButton());
-        QCOMPARE(topName(), u"InfornationView1"_s);
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+        QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
-        QWidget *window = m_app->window();
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
+        QWidget *window = m_fixture->app().window();
         const QString suffix = u"-"_s + QString::number(dpi);
 
         CategoryView *categories = openCategories(u"newSymbol"_s);
@@ -726,13 +711,13 @@ private slots:
         TestSupport::saveScreen(window, u"catalogue-categories"_s + suffix);
 
         tapRow(categories->categoryList(), 1);
-        auto *symbols = qobject_cast<SymbolsView *>(top());
+        auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QVERIFY(onScreen(symbols->helpButton()));
         QTest::qWait(10);
         TestSupport::saveScreen(window, u"catalogue-symbols"_s + suffix);
 
-        m_app->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
+        m_fixture->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
         QTest::qWait(10);
         TestSupport::saveScreen(window, u"catalogue-affirmation-categories"_s + suffix);
         auto *affirmations = openList<Affirm>(u"Affirm"_s, { { u"search"_s, u"i "_s } });
@@ -749,32 +734,20 @@ private slots:
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        CatalogueScreens::registerAll(*m_app->navigator());
-        // The editor acts on its request and drops it; a stand-in keeps what the list sent.
-        m_app->navigator()->registerView(
-            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
-        m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(m_fixture->start(settings));
+        CatalogueScreens::registerAll(*m_fixture->navigator());
+        m_fixture->standInForEditor();
+        QVERIFY(m_fixture->activateWindow());
     }
-
-    View *top() const { return m_app->navigator()->activeView(); }
-    QString topName() const { return top()->viewName(); }
 
     CategoryView *openCategories(const QString &tip)
     {
-        m_app->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, tip } });
-        QTest::qWait(10);
-        return qobject_cast<CategoryView *>(top());
+        return m_fixture->open<CategoryView>(u"CategoryView"_s, QVariantMap { { u"tip"_s, tip } }, 10);
     }
 
     template<typename Screen> Screen *openList(const QString &name, const QVariantMap &query)
     {
-        m_app->navigator()->pushView(name, query);
-        QTest::qWait(10);
-        return qobject_cast<Screen *>(top());
+        return m_fixture->open<Screen>(name, query, 10);
     }
 
     static QStringList listed(QListView *list)
@@ -788,7 +761,7 @@ private:
     QStringList searchNames(const QString &query) const
     {
         QStringList names;
-        for (const CatalogueSymbol &s : std::as_const(m_app->dp)) {
+        for (const CatalogueSymbol &s : std::as_const(m_fixture->app().dp)) {
             if ((s.name + u' ' + s.desc + u' ' + s.tags).toLower().contains(query.toLower()))
                 names.append(s.name);
         }
@@ -814,7 +787,7 @@ private:
 
     bool onScreen(QWidget *control) const
     {
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         return control->isVisible()
             && window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
     }
@@ -822,17 +795,11 @@ private:
     // Each category of a shipped table with the icon of its first row, in the order of first rows.
     QList<QPair<QString, QString>> firstOfEachCategory(const QString &table)
     {
-        QSqlDatabase db = QSqlDatabase::contains(u"check"_s)
-            ? QSqlDatabase::database(u"check"_s)
-            : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
-        db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
-        if (!db.isOpen())
-            db.open();
         const QString picture = table == u"symbols" ? u"file"_s : u"'1.png'"_s;
         QSqlQuery query(u"SELECT category, category_id, "_s + picture + u" FROM "_s + table
                 + u" t WHERE id = (SELECT MIN(id) FROM "_s + table
                 + u" WHERE category = t.category) ORDER BY id"_s,
-            db);
+            AppFixture::mainDatabase());
         QList<QPair<QString, QString>> firsts;
         while (query.next()) {
             firsts.append({ query.value(0).toString(),
@@ -841,8 +808,7 @@ private:
         return firsts;
     }
 
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestCatalogue)

@@ -4,21 +4,18 @@
 #include "library/MyAffirmItemRenderer.h"
 #include "platform/ActionBar.h"
 #include "platform/AsyncConnection.h"
-#include "platform/PopUpSkin.h"
-#include "platform/Storage.h"
 #include "platform/ViewNavigator.h"
 #include "shell/AlertPanel.h"
 #include "shell/BackButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "shell/TwoButtonAlert.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
@@ -51,17 +48,8 @@ class TestMyAffirm final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        QSqlDatabase::removeDatabase(u"check"_s);
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void rowsGoNewestFirstByIdAsANumber_data()
     {
@@ -109,10 +97,10 @@ private slots:
         QCOMPARE(listed(view), QStringList { u"older"_s });
         // Covered by the text style editor, which saves a new text.
         tapRow(view, 0);
-        QVERIFY(qobject_cast<FontView *>(top()));
+        QVERIFY(qobject_cast<FontView *>(m_fixture->top()));
         insert(u"newer"_s);
-        m_app->navigator()->popView();
-        QCOMPARE(top(), view);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         QTRY_COMPARE(listed(view), (QStringList { u"newer"_s, u"older"_s }));
     }
 
@@ -136,7 +124,7 @@ private slots:
         QCOMPARE(listed(view), (QStringList { text, u"Keep me"_s }));
         tapRow(view, 0);
         expectFontView(text);
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         QTRY_COMPARE(listed(view).size(), 2);
 
         TestSupport::tap(view->row(0)->deleteButton());
@@ -178,7 +166,7 @@ private slots:
         TestSupport::tap(view->row(1)->deleteButton());
         QCOMPARE(view->affList()->currentRow(), 1);
         QVERIFY(view->affList()->currentItem()->isSelected());
-        QCOMPARE(top(), view);
+        QCOMPARE(m_fixture->top(), view);
         QVERIFY(view->deletedRaw());
         QVERIFY(view->row(1)->isMarked());
         QVERIFY(!view->row(0)->isMarked());
@@ -213,7 +201,7 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(listed(view), (QStringList { u"b"_s, u"a"_s }));
         QCOMPARE(table().size(), 2);
-        QCOMPARE(top(), view);
+        QCOMPARE(m_fixture->top(), view);
         // With nothing pending, a row opens again.
         tapRow(view, 1);
         expectFontView(u"a"_s);
@@ -228,7 +216,7 @@ private slots:
         MyAffirm *view = open();
         TestSupport::tap(view->row(0)->deleteButton());
         answer(view, true);
-        QTRY_VERIFY(!m_app->conn->isRunning());
+        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
         QTest::qWait(20);
         QVERIFY(view->deletedRaw());
         QCOMPARE(view->affList()->count(), 0);
@@ -239,7 +227,7 @@ private slots:
         QTRY_COMPARE(listed(view), (QStringList { u"b"_s, u"a"_s }));
         QVERIFY(view->deletedRaw());
         tapRow(view, 0);
-        QCOMPARE(top(), view);
+        QCOMPARE(m_fixture->top(), view);
         // A delete asked for and cancelled clears the mark.
         TestSupport::tap(view->row(1)->deleteButton());
         answer(view, false);
@@ -260,7 +248,7 @@ private slots:
         QCOMPARE(question->firstBtnText(), Main::text(u"CANCEL"_s));
         QCOMPARE(question->secondBtnText(), u"OK"_s);
         answer(view, false);
-        QCOMPARE(top(), view);
+        QCOMPARE(m_fixture->top(), view);
         QVERIFY(view->findChild<QLabel *>(u"emptyNote"_s)->isVisible());
 
         coverAndComeBack();
@@ -268,7 +256,7 @@ private slots:
         answer(view, true);
         expectFontView(Main::text(u"YOUR_TEXT"_s));
         // Back from the text style editor without saving: asked again.
-        m_app->navigator()->popView();
+        m_fixture->navigator()->popView();
         QTRY_VERIFY(view->question() && view->question()->isOpen());
     }
 
@@ -345,24 +333,17 @@ private slots:
         insert(u"x"_s);
         MyAffirm *view = open();
         TestSupport::tap(view->helpButton());
-        QCOMPARE(top()->viewName(), u"InfornationView1"_s);
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
-        m_app->navigator()->popView();
-        QCOMPARE(top(), view);
+        QCOMPARE(m_fixture->top()->viewName(), u"InfornationView1"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         QCOMPARE(
             view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
         TestSupport::tap(view->backButton());
-        QCOMPARE(m_app->navigator()->viewNames(), after);
+        QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
@@ -374,7 +355,7 @@ private slots:
         insert(u"It's \"my\" year!"_s);
         insert(u"I am calm and grateful."_s);
         MyAffirm *view = open();
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         QCOMPARE(view->affList()->count(), 4);
         for (QWidget *control : std::initializer_list<QWidget *> { view->newAffButton(), view->helpButton(),
                  view->backButton(), view->row(3)->deleteButton() }) {
@@ -392,31 +373,26 @@ private slots:
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        CatalogueScreens::registerAll(*m_app->navigator());
-        m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        QVERIFY(m_fixture->start(settings));
+        CatalogueScreens::registerAll(*m_fixture->navigator());
+        QVERIFY(m_fixture->activateWindow());
     }
-
-    View *top() const { return m_app->navigator()->activeView(); }
 
     MyAffirm *open()
     {
-        m_app->navigator()->pushView(u"MyAffirm"_s);
+        m_fixture->open(u"MyAffirm"_s);
         // The screen lists once its statement has answered.
-        if (!QTest::qWaitFor([this] { return !m_app->conn->isRunning(); }))
+        if (!QTest::qWaitFor([this] { return !m_fixture->app().conn->isRunning(); }))
             QTest::qFail("the listing did not answer", __FILE__, __LINE__);
         QTest::qWait(10);
-        return qobject_cast<MyAffirm *>(top());
+        return qobject_cast<MyAffirm *>(m_fixture->top());
     }
 
     void coverAndComeBack()
     {
-        m_app->navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 4 } });
-        m_app->navigator()->popView();
-        QTRY_VERIFY(!m_app->conn->isRunning());
+        m_fixture->navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 4 } });
+        m_fixture->navigator()->popView();
+        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
         QTest::qWait(10);
     }
 
@@ -428,7 +404,7 @@ private:
         const QString statement = id ? u"INSERT INTO myaffirm (id, text) VALUES (?, ?)"_s
                                      : u"INSERT INTO myaffirm (text) VALUES (?)"_s;
         const QVariantList values = id ? QVariantList { id, text } : QVariantList { text };
-        m_app->conn->execute(statement, values, this, [&](const SqlResult &result) {
+        m_fixture->app().conn->execute(statement, values, this, [&](const SqlResult &result) {
             done = result.ok;
             inserted = result.lastInsertId.toLongLong();
         });
@@ -440,19 +416,14 @@ private:
     void execute(const QString &statement)
     {
         bool done = false;
-        m_app->conn->execute(statement, {}, this, [&](const SqlResult &result) { done = result.ok; });
+        m_fixture->app().conn->execute(
+            statement, {}, this, [&](const SqlResult &result) { done = result.ok; });
         QTRY_VERIFY(done);
     }
 
     QList<Row> table()
     {
-        QSqlDatabase db = QSqlDatabase::contains(u"check"_s)
-            ? QSqlDatabase::database(u"check"_s)
-            : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
-        db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
-        if (!db.isOpen())
-            db.open();
-        QSqlQuery query(u"SELECT id, text FROM myaffirm ORDER BY id"_s, db);
+        QSqlQuery query(u"SELECT id, text FROM myaffirm ORDER BY id"_s, AppFixture::mainDatabase());
         QList<Row> rows;
         while (query.next())
             rows.append({ query.value(0).toLongLong(), query.value(1).toString() });
@@ -487,15 +458,14 @@ private:
 
     void expectFontView(const QString &text)
     {
-        auto *font = qobject_cast<FontView *>(top());
+        auto *font = qobject_cast<FontView *>(m_fixture->top());
         QVERIFY(font);
         QCOMPARE(font->data().toMap().value(u"typeSymbol"_s), QVariant(u"new"_s));
         QCOMPARE(font->data().toMap().value(u"text"_s).toString(), text);
         QCOMPARE(font->textExample()->toPlainText(), text);
     }
 
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestMyAffirm)

@@ -3,13 +3,12 @@
 #include "library/SecondView.h"
 #include "platform/ActionBar.h"
 #include "platform/DeviceScreen.h"
-#include "platform/PopUpSkin.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
 #include "shell/FirstView.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -27,23 +26,15 @@ class TestSecondView final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void theMenuHasSixTilesInOrder()
     {
         start();
         SecondView *menu = open();
         QCOMPARE(menu->title(), Main::text(u"TITLE_ITEMS"_s));
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_ITEMS"_s));
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"TITLE_ITEMS"_s));
         const QList<QAbstractButton *> tiles = menu->menuButtons();
         QStringList identifiers;
         QStringList names;
@@ -92,14 +83,15 @@ private slots:
         auto *button = menu->findChild<QAbstractButton *>(tile);
         QVERIFY(button);
         TestSupport::tap(button);
-        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"SecondView"_s, screen }));
+        QCOMPARE(
+            m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"SecondView"_s, screen }));
         // Own screens get no request at all, not an empty one.
-        QCOMPARE(top()->hasData(), request.isValid());
+        QCOMPARE(m_fixture->top()->hasData(), request.isValid());
         if (request.isValid())
-            QCOMPARE(top()->data(), request);
+            QCOMPARE(m_fixture->top()->data(), request);
         // The menu stays alive under the screen it opened and shows again on the way back.
-        m_app->navigator()->popView();
-        QCOMPARE(top(), menu);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), menu);
     }
 
     void bothCatalogueTilesOpenTheCategoryScreenOfTheirCatalogue()
@@ -107,27 +99,28 @@ private slots:
         start();
         SecondView *menu = open();
         TestSupport::tap(menu->findChild<QAbstractButton *>(u"newSymbol"_s));
-        auto *symbols = qobject_cast<CategoryView *>(top());
+        auto *symbols = qobject_cast<CategoryView *>(m_fixture->top());
         QVERIFY(symbols && symbols->listsSymbols());
-        QCOMPARE(symbols->categoryList()->model()->index(0, 0).data().toString(), m_app->dp.first().category);
-        m_app->navigator()->popView();
+        QCOMPARE(symbols->categoryList()->model()->index(0, 0).data().toString(),
+            m_fixture->app().dp.first().category);
+        m_fixture->navigator()->popView();
         TestSupport::tap(menu->findChild<QAbstractButton *>(u"newAff"_s));
-        auto *affirmations = qobject_cast<CategoryView *>(top());
+        auto *affirmations = qobject_cast<CategoryView *>(m_fixture->top());
         QVERIFY(affirmations && !affirmations->listsSymbols());
         QCOMPARE(affirmations->categoryList()->model()->index(0, 0).data().toString(),
-            m_app->dp2.first().category);
+            m_fixture->app().dp2.first().category);
     }
 
     void theMainMenuOpensIt()
     {
         start();
-        m_app->currTemplate = u"X1Y2Z3"_s;
-        auto *main = qobject_cast<FirstView *>(top());
+        m_fixture->app().currTemplate = u"X1Y2Z3"_s;
+        auto *main = qobject_cast<FirstView *>(m_fixture->top());
         QVERIFY(main);
         TestSupport::tap(main->newBoardButton());
-        QVERIFY(qobject_cast<SecondView *>(top()));
-        QVERIFY(!top()->hasData());
-        QCOMPARE(m_app->currTemplate, QString());
+        QVERIFY(qobject_cast<SecondView *>(m_fixture->top()));
+        QVERIFY(!m_fixture->top()->hasData());
+        QCOMPARE(m_fixture->app().currTemplate, QString());
     }
 
     void backDependsOnTheEdition_data()
@@ -149,16 +142,16 @@ private slots:
         QCOMPARE(
             menu->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
         TestSupport::tap(menu->backButton());
-        QCOMPARE(m_app->navigator()->viewNames(), after);
-        QVERIFY(top() != menu);
+        QCOMPARE(m_fixture->navigator()->viewNames(), after);
+        QVERIFY(m_fixture->top() != menu);
     }
 
     void theDeviceBackKeyGoesToTheScreenBefore()
     {
         start();
         open();
-        m_app->navigator()->backKeyPressed();
-        QCOMPARE(m_app->navigator()->viewNames(), QStringList { u"FirstView"_s });
+        m_fixture->navigator()->backKeyPressed();
+        QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
     }
 
     void helpOpensPageTwo()
@@ -167,17 +160,13 @@ private slots:
         SecondView *menu = open();
         QCOMPARE(menu->actionContent(), QList<QWidget *> { menu->helpButton() });
         TestSupport::tap(menu->helpButton());
-        QCOMPARE(top()->viewName(), u"InfornationView1"_s);
-        QCOMPARE(top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
+        QCOMPARE(m_fixture->top()->viewName(), u"InfornationView1"_s);
+        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
     }
 
     void screens_data()
     {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+        TestSupport::addDpiClassRows(240);
         QTest::newRow("portrait 240") << QSize(768, 1024) << 240.0 << 240;
     }
     void screens()
@@ -186,9 +175,9 @@ private slots:
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
         SecondView *menu = open();
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         const int columns = screen.width() > screen.height() ? 3 : 2;
         const QList<QAbstractButton *> tiles = menu->menuButtons();
         for (int i = 0; i < tiles.size(); ++i) {
@@ -214,23 +203,13 @@ private slots:
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        m_app->setDeviceServices(std::make_unique<RecordingDeviceServices>());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        CatalogueScreens::registerAll(*m_app->navigator());
+        QVERIFY(m_fixture->start(settings));
+        CatalogueScreens::registerAll(*m_fixture->navigator());
     }
 
-    SecondView *open()
-    {
-        m_app->navigator()->pushView(u"SecondView"_s);
-        QTest::qWait(10);
-        return qobject_cast<SecondView *>(top());
-    }
+    SecondView *open() { return m_fixture->open<SecondView>(u"SecondView"_s, QVariant(), 10); }
 
-    View *top() const { return m_app->navigator()->activeView(); }
-
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestSecondView)

@@ -6,9 +6,8 @@
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "shell/OneButtonAlert.h"
-#include "shell/PlaceholderView.h"
+#include "support/AppFixture.h"
 #include "support/FakeHttpServer.h"
-#include "support/RecordingDeviceServices.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -51,25 +50,18 @@ class TestStartView final : public QObject
 private:
     void start(const Settings &settings)
     {
-        m_app = std::make_unique<Main>(settings);
-        auto device = std::make_unique<RecordingDeviceServices>();
-        m_device = device.get();
-        m_app->setDeviceServices(std::move(device));
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        // The editor acts on its request and drops it; a stand-in keeps what this screen sent.
-        m_app->navigator()->registerView(
-            u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
+        QVERIFY(m_fixture->start(settings));
+        m_fixture->standInForEditor();
     }
     void start() { start(TestSupport::testSettings()); }
 
     // Puts an offer into the app and shows the screen as the daily check does, without a request.
     StartView *showOffer(const QString &picturePath = u"/symbols/today.png"_s)
     {
-        m_app->startTitle = u"Home, sweet home"_s;
-        m_app->startImage = m_server->baseUrl() + picturePath;
-        m_app->startDesc = u"My home is a place of warmth and peace."_s;
-        m_app->navigator()->pushView(u"StartView"_s);
-        return qobject_cast<StartView *>(m_app->navigator()->activeView());
+        m_fixture->app().startTitle = u"Home, sweet home"_s;
+        m_fixture->app().startImage = m_server->baseUrl() + picturePath;
+        m_fixture->app().startDesc = u"My home is a place of warmth and peace."_s;
+        return m_fixture->open<StartView>(u"StartView"_s);
     }
 
     static bool waitForPicture(StartView *view)
@@ -77,13 +69,11 @@ private:
         return view->picture()->isLoaded() || QSignalSpy(view->picture(), &BitmapImage::ready).wait(10000);
     }
 
-    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
-
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
     void init()
     {
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+        m_fixture = std::make_unique<AppFixture>();
         m_server = std::make_unique<FakeHttpServer>();
         QVERIFY(m_server->listen());
         m_server->reply(
@@ -93,9 +83,8 @@ private slots:
     }
     void cleanup()
     {
-        m_app.reset();
+        m_fixture.reset();
         m_server.reset();
-        m_storage.reset();
     }
 
     void theScreenShowsTheOffer()
@@ -104,7 +93,7 @@ private slots:
         StartView *view = showOffer();
         QVERIFY(view);
         QVERIFY(!view->hasData());
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"TITLE_START"_s));
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"TITLE_START"_s));
         QCOMPARE(view->titleLabel()->text(), u"Home, sweet home"_s);
         QCOMPARE(view->descriptionLabel()->text(), u"My home is a place of warmth and peace."_s);
         QCOMPARE(view->picture()->source(), m_server->baseUrl() + u"/symbols/today.png"_s);
@@ -115,8 +104,8 @@ private slots:
         QVERIFY(!view->picture()->accessibleName().isEmpty());
         QVERIFY(!view->addButton()->accessibleName().isEmpty());
         QVERIFY(!view->banner()->accessibleName().isEmpty());
-        QVERIFY2(
-            m_app->strings().missingKeys().isEmpty(), qPrintable(m_app->strings().missingKeys().join(u' ')));
+        QVERIFY2(m_fixture->app().strings().missingKeys().isEmpty(),
+            qPrintable(m_fixture->app().strings().missingKeys().join(u' ')));
     }
 
     void thePictureAndTheAddButtonSendEqualRequests()
@@ -132,16 +121,16 @@ private slots:
         };
 
         TestSupport::tap(view->picture());
-        QCOMPARE(topName(), u"TransformView"_s);
-        const QVariantMap fromPicture = m_app->navigator()->activeView()->request();
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        const QVariantMap fromPicture = m_fixture->top()->request();
         QCOMPARE(fromPicture, expected);
 
-        m_app->navigator()->popView();
-        QCOMPARE(m_app->navigator()->activeView(), view);
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         TestSupport::tap(view->addButton());
-        QCOMPARE(topName(), u"TransformView"_s);
-        QCOMPARE(m_app->navigator()->activeView()->request(), fromPicture);
-        QCOMPARE(m_app->navigator()->viewNames(),
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->top()->request(), fromPicture);
+        QCOMPARE(m_fixture->navigator()->viewNames(),
             (QStringList { u"FirstView"_s, u"StartView"_s, u"TransformView"_s }));
     }
 
@@ -152,7 +141,7 @@ private slots:
         QVERIFY(!view->picture()->isLoaded());
         QVERIFY(!view->addButton()->isEnabled());
         TestSupport::tap(view->picture());
-        QCOMPARE(topName(), u"StartView"_s);
+        QCOMPARE(m_fixture->topName(), u"StartView"_s);
         QVERIFY(waitForPicture(view));
         QVERIFY(view->addButton()->isEnabled());
     }
@@ -166,11 +155,11 @@ private slots:
         QVERIFY(!view->picture()->isLoaded());
         QCOMPARE(view->titleLabel()->text(), u"Home, sweet home"_s);
         QVERIFY(view->descriptionLabel()->isVisible());
-        QVERIFY(m_app->window()->findChildren<OneButtonAlert *>().isEmpty());
+        QVERIFY(m_fixture->app().window()->findChildren<OneButtonAlert *>().isEmpty());
         // The description can still go onto the board, with no picture size.
         QVERIFY(view->addButton()->isEnabled());
         TestSupport::tap(view->addButton());
-        const QVariantMap request = m_app->navigator()->activeView()->request();
+        const QVariantMap request = m_fixture->top()->request();
         QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebheight"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
@@ -181,16 +170,16 @@ private slots:
         start();
         StartView *view = showOffer();
         QVERIFY(waitForPicture(view));
-        const QStringList stack = m_app->navigator()->viewNames();
-        QVERIFY(!m_app->QX2_URL.isEmpty());
+        const QStringList stack = m_fixture->navigator()->viewNames();
+        QVERIFY(!m_fixture->app().QX2_URL.isEmpty());
         TestSupport::tap(view->banner());
-        QCOMPARE(m_device->openedUrls, QStringList { m_app->QX2_URL });
-        QCOMPARE(m_app->navigator()->viewNames(), stack);
-        QCOMPARE(m_app->navigator()->activeView(), view);
-        QCOMPARE(m_app->startTitle, u"Home, sweet home"_s);
-        QCOMPARE(m_app->startImage, m_server->baseUrl() + u"/symbols/today.png"_s);
-        QCOMPARE(m_app->startDesc, u"My home is a place of warmth and peace."_s);
-        QVERIFY(m_app->objects.isEmpty());
+        QCOMPARE(m_fixture->device().openedUrls, QStringList { m_fixture->app().QX2_URL });
+        QCOMPARE(m_fixture->navigator()->viewNames(), stack);
+        QCOMPARE(m_fixture->top(), view);
+        QCOMPARE(m_fixture->app().startTitle, u"Home, sweet home"_s);
+        QCOMPARE(m_fixture->app().startImage, m_server->baseUrl() + u"/symbols/today.png"_s);
+        QCOMPARE(m_fixture->app().startDesc, u"My home is a place of warmth and peace."_s);
+        QVERIFY(m_fixture->app().objects.isEmpty());
     }
 
     void theBackButtonPopsInEveryEdition_data()
@@ -207,24 +196,24 @@ private slots:
         Settings settings = TestSupport::testSettings();
         settings.os = os;
         start(settings);
-        m_app->navigator()->pushView(u"TransformView"_s);
-        View *editor = m_app->navigator()->activeView();
+        m_fixture->navigator()->pushView(u"TransformView"_s);
+        View *editor = m_fixture->top();
         StartView *view = showOffer();
         QCOMPARE(view->backButton()->text(), Main::text(label));
         QCOMPARE(view->backButton()->action(), BackButton::Action::Pop);
         TestSupport::tap(view->backButton());
-        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"TransformView"_s }));
-        QCOMPARE(m_app->navigator()->activeView(), editor);
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"TransformView"_s }));
+        QCOMPARE(m_fixture->top(), editor);
     }
 
     void theBackKeyGoesToTheScreenBelow()
     {
         start();
-        m_app->navigator()->pushView(u"TransformView"_s);
+        m_fixture->navigator()->pushView(u"TransformView"_s);
         showOffer();
-        m_app->navigator()->backKeyPressed();
-        QCOMPARE(topName(), u"TransformView"_s);
-        QCOMPARE(m_device->exitRequests, 0);
+        m_fixture->navigator()->backKeyPressed();
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->device().exitRequests, 0);
     }
 
     void everyActivationReadsTheOfferAgain()
@@ -232,35 +221,28 @@ private slots:
         start();
         StartView *view = showOffer();
         QVERIFY(waitForPicture(view));
-        m_app->navigator()->pushView(u"TransformView"_s);
-        m_app->startTitle = u"Mountains"_s;
-        m_app->startDesc = u"I climb higher every day."_s;
-        m_app->startImage = m_server->baseUrl() + u"/symbols/broken.png"_s;
-        m_app->navigator()->popView();
-        QCOMPARE(m_app->navigator()->activeView(), view);
+        m_fixture->navigator()->pushView(u"TransformView"_s);
+        m_fixture->app().startTitle = u"Mountains"_s;
+        m_fixture->app().startDesc = u"I climb higher every day."_s;
+        m_fixture->app().startImage = m_server->baseUrl() + u"/symbols/broken.png"_s;
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->top(), view);
         QCOMPARE(view->titleLabel()->text(), u"Mountains"_s);
         QCOMPARE(view->descriptionLabel()->text(), u"I climb higher every day."_s);
         QCOMPARE(view->picture()->source(), m_server->baseUrl() + u"/symbols/broken.png"_s);
     }
 
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
         StartView *view = showOffer();
         QVERIFY(waitForPicture(view));
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         QTest::qWait(20);
         for (QWidget *control : { static_cast<QWidget *>(view->picture()),
                  static_cast<QWidget *>(view->titleLabel()), static_cast<QWidget *>(view->descriptionLabel()),
@@ -275,10 +257,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+    std::unique_ptr<AppFixture> m_fixture;
     std::unique_ptr<FakeHttpServer> m_server;
-    std::unique_ptr<Main> m_app;
-    RecordingDeviceServices *m_device = nullptr;
 };
 
 QTEST_MAIN(TestStartView)

@@ -1,4 +1,3 @@
-#include "platform/PopUpSkin.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/AlertPanel.h"
@@ -8,6 +7,7 @@
 #include "shell/OneButtonAlert.h"
 #include "shell/TwoButtonAlert.h"
 #include "shell/WaitAlert.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -36,17 +36,11 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
     void init()
     {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-        m_app = std::make_unique<Main>(TestSupport::testSettings());
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        m_screen = m_app->navigator()->activeView();
+        m_fixture = std::make_unique<AppFixture>();
+        QVERIFY(m_fixture->start());
+        m_screen = m_fixture->top();
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_storage.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void aMessageClosesWhereverItsPanelIsTapped_data()
     {
@@ -69,7 +63,7 @@ private slots:
         const QPoint target = where == u"corner" ? panel->mapTo(panel->window(), QPoint(4, 4))
                                                  : panel->findChild<QWidget *>(where)->mapTo(panel->window(),
                                                      panel->findChild<QWidget *>(where)->rect().center());
-        TestSupport::tapWindowAt(m_app->window(), target);
+        TestSupport::tapWindowAt(m_fixture->app().window(), target);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(answerOf(closed), u"first"_s);
         QVERIFY(!alert.isVisible());
@@ -82,9 +76,9 @@ private slots:
         alert.setFirstBtnText(u"OK"_s);
         QSignalSpy closed(&alert, &PopUpContainer::closed);
         alert.open(m_screen, true);
-        TestSupport::tapWindowAt(m_app->window(), QPoint(5, 5));
-        TestSupport::tapWindowAt(
-            m_app->window(), QPoint(m_app->window()->width() - 5, m_app->window()->height() - 5));
+        TestSupport::tapWindowAt(m_fixture->app().window(), QPoint(5, 5));
+        TestSupport::tapWindowAt(m_fixture->app().window(),
+            QPoint(m_fixture->app().window()->width() - 5, m_fixture->app().window()->height() - 5));
         QCOMPARE(closed.count(), 0);
         QVERIFY(alert.isOpen());
     }
@@ -118,10 +112,10 @@ private slots:
         QSignalSpy closed(&question, &PopUpContainer::closed);
         question.open(m_screen, true);
         QWidget *panel = question.panelBox();
-        TestSupport::tapWindowAt(m_app->window(), panel->mapTo(panel->window(), QPoint(6, 6)));
-        TestSupport::tapWindowAt(m_app->window(),
+        TestSupport::tapWindowAt(m_fixture->app().window(), panel->mapTo(panel->window(), QPoint(6, 6)));
+        TestSupport::tapWindowAt(m_fixture->app().window(),
             panel->mapTo(panel->window(), panel->findChild<QLabel *>(u"titleDisplay"_s)->pos()));
-        TestSupport::tapWindowAt(m_app->window(), QPoint(5, 5));
+        TestSupport::tapWindowAt(m_fixture->app().window(), QPoint(5, 5));
         QCOMPARE(closed.count(), 0);
         QVERIFY(question.isOpen());
     }
@@ -131,8 +125,8 @@ private slots:
         WaitAlert wait(m_screen);
         QSignalSpy closed(&wait, &PopUpContainer::closed);
         wait.open(m_screen, true);
-        for (const QPoint &where : { QPoint(5, 5), m_app->window()->rect().center() })
-            TestSupport::tapWindowAt(m_app->window(), where);
+        for (const QPoint &where : { QPoint(5, 5), m_fixture->app().window()->rect().center() })
+            TestSupport::tapWindowAt(m_fixture->app().window(), where);
         QTest::qWait(300);
         QVERIFY(wait.isOpen());
         QCOMPARE(closed.count(), 0);
@@ -143,13 +137,13 @@ private slots:
 
     void theLayerDimsTheScreenUnlessTheHostHasNoBackgroundColour()
     {
-        const QPoint corner(3, m_app->window()->height() - 3);
-        const QColor under = m_app->window()->grab().toImage().pixelColor(corner);
+        const QPoint corner(3, m_fixture->app().window()->height() - 3);
+        const QColor under = m_fixture->app().window()->grab().toImage().pixelColor(corner);
         OneButtonAlert alert(m_screen);
         alert.setTitleText(u"Attention"_s);
         alert.open(m_screen, true);
         QVERIFY(static_cast<MyAlert *>(alert.skin())->bgFill().has_value());
-        const QColor dimmed = m_app->window()->grab().toImage().pixelColor(corner);
+        const QColor dimmed = m_fixture->app().window()->grab().toImage().pixelColor(corner);
         QVERIFY(qAbs(dimmed.red() - under.red() / 2) <= 3 && qAbs(dimmed.blue() - under.blue() / 2) <= 3);
         alert.close();
 
@@ -157,7 +151,7 @@ private slots:
         plain.setBackgroundColor(std::nullopt);
         plain.open(m_screen, true);
         QVERIFY(!static_cast<MyAlert *>(plain.skin())->bgFill().has_value());
-        QCOMPARE(m_app->window()->grab().toImage().pixelColor(corner), under);
+        QCOMPARE(m_fixture->app().window()->grab().toImage().pixelColor(corner), under);
     }
 
     void aKeptMessageOpensAgainWithItsLastTexts()
@@ -179,11 +173,9 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
-        m_app.reset();
-        m_app = std::make_unique<Main>(TestSupport::testSettings(screen, density));
-        QVERIFY(TestSupport::startAndWait(*m_app));
-        QCOMPARE(m_app->applicationDPI(), dpi);
-        View *menu = m_app->navigator()->activeView();
+        QVERIFY(m_fixture->start(TestSupport::testSettings(screen, density)));
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
+        View *menu = m_fixture->top();
         const QString suffix = QString::number(dpi);
 
         OneButtonAlert message(menu);
@@ -192,7 +184,7 @@ private slots:
         message.setFirstBtnText(u"OK"_s);
         message.open(menu, true);
         QVERIFY(message.panelBox()->width() <= screen.width());
-        TestSupport::saveScreen(m_app->window(), u"alert-one-button-"_s + suffix);
+        TestSupport::saveScreen(m_fixture->app().window(), u"alert-one-button-"_s + suffix);
         message.close();
 
         TwoButtonAlert question(menu);
@@ -201,19 +193,18 @@ private slots:
         question.setFirstBtnText(Main::text(u"CANCEL"_s));
         question.open(menu, true);
         QVERIFY(question.panelBox()->geometry().bottom() < screen.height());
-        TestSupport::saveScreen(m_app->window(), u"alert-two-buttons-"_s + suffix);
+        TestSupport::saveScreen(m_fixture->app().window(), u"alert-two-buttons-"_s + suffix);
         question.close();
 
         WaitAlert wait(menu);
         wait.open(menu, true);
-        TestSupport::saveScreen(m_app->window(), u"alert-wait-"_s + suffix);
+        TestSupport::saveScreen(m_fixture->app().window(), u"alert-wait-"_s + suffix);
         wait.close();
-        QVERIFY(m_app->strings().missingKeys().isEmpty());
+        QVERIFY(m_fixture->app().strings().missingKeys().isEmpty());
     }
 
 private:
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
+    std::unique_ptr<AppFixture> m_fixture;
     View *m_screen = nullptr;
 };
 

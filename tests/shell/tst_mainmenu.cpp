@@ -1,6 +1,5 @@
 #include "platform/ActionBar.h"
 #include "platform/BitmapImage.h"
-#include "platform/PopUpSkin.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -9,7 +8,7 @@
 #include "shell/ImageButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QPushButton>
@@ -26,16 +25,8 @@ class TestMainMenu final : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(u"quentaro"_s); }
-    void init()
-    {
-        PopUpSkin::setFadeDuration(0);
-        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        m_storage.reset();
-    }
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void theBackKeyOpensTheExitScreenAndNeverLeaves_data()
     {
@@ -47,45 +38,46 @@ private slots:
     {
         QFETCH(int, key);
         start();
-        QWidget *window = m_app->window();
+        QWidget *window = m_fixture->app().window();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key(key));
-        QCOMPARE(topName(), u"ExitView"_s);
-        QCOMPARE(m_device->exitRequests, 0);
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"APP_EXIT"_s));
+        QCOMPARE(m_fixture->topName(), u"ExitView"_s);
+        QCOMPARE(m_fixture->device().exitRequests, 0);
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_EXIT"_s));
     }
 
     void cancelReturnsToTheSameMenuAndBackOpensANewOne()
     {
         start();
-        View *menu = m_app->navigator()->activeView();
-        m_app->navigator()->backKeyPressed();
-        auto *exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        View *menu = m_fixture->top();
+        m_fixture->navigator()->backKeyPressed();
+        auto *exit = qobject_cast<ExitView *>(m_fixture->top());
         QVERIFY(exit);
         TestSupport::tap(exit->cancelButton());
-        QCOMPARE(m_app->navigator()->activeView(), menu);
-        QCOMPARE(m_app->navigator()->length(), 1);
+        QCOMPARE(m_fixture->top(), menu);
+        QCOMPARE(m_fixture->navigator()->length(), 1);
 
-        m_app->navigator()->backKeyPressed();
-        exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        m_fixture->navigator()->backKeyPressed();
+        exit = qobject_cast<ExitView *>(m_fixture->top());
         QCOMPARE(exit->backButton()->text(), Main::text(u"BACK_BTN_ANDROID"_s));
         TestSupport::tap(exit->backButton());
-        QCOMPARE(
-            m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"ExitView"_s, u"FirstView"_s }));
-        QVERIFY(m_app->navigator()->activeView() != menu);
+        QCOMPARE(m_fixture->navigator()->viewNames(),
+            (QStringList { u"FirstView"_s, u"ExitView"_s, u"FirstView"_s }));
+        QVERIFY(m_fixture->top() != menu);
     }
 
     void theExitScreenLeavesOrRates()
     {
         start();
-        m_app->navigator()->backKeyPressed();
-        auto *exit = qobject_cast<ExitView *>(m_app->navigator()->activeView());
+        m_fixture->navigator()->backKeyPressed();
+        auto *exit = qobject_cast<ExitView *>(m_fixture->top());
         TestSupport::tap(exit->rateButton());
-        QCOMPARE(m_device->openedUrls, QStringList { u"market://details?id=air."_s + m_app->APP_ID });
-        QCOMPARE(m_device->exitRequests, 0);
+        QCOMPARE(m_fixture->device().openedUrls,
+            QStringList { u"market://details?id=air."_s + m_fixture->app().APP_ID });
+        QCOMPARE(m_fixture->device().exitRequests, 0);
         TestSupport::tap(exit->exitButton());
-        QCOMPARE(m_device->exitRequests, 1);
+        QCOMPARE(m_fixture->device().exitRequests, 1);
     }
 
     void theMenuOpensItsScreensWithoutARequest_data()
@@ -103,43 +95,43 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, screen);
         start();
-        auto *control = m_app->navigator()->activeView()->findChild<QAbstractButton *>(button);
+        auto *control = m_fixture->top()->findChild<QAbstractButton *>(button);
         QVERIFY(control && control->isVisible());
         TestSupport::tap(control);
-        QCOMPARE(topName(), screen);
-        QVERIFY(!m_app->navigator()->activeView()->hasData());
+        QCOMPARE(m_fixture->topName(), screen);
+        QVERIFY(!m_fixture->top()->hasData());
         // The screen still to come shows its title and leads back.
-        QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
-        auto *back = m_app->navigator()->actionBar()->findChild<BackButton *>();
+        QVERIFY(!m_fixture->navigator()->actionBar()->titleText().isEmpty());
+        auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         TestSupport::tap(back);
-        QCOMPARE(topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
     }
 
     void aNewBoardForgetsTheTemplateButKeepsTheBoard()
     {
         start();
-        m_app->currTemplate = u"A1B2C3"_s;
+        m_fixture->app().currTemplate = u"A1B2C3"_s;
         // A stand-in for an element: the menu must leave the collection as it is, not look into it.
         auto *element = reinterpret_cast<BoardElement *>(quintptr(0x10));
-        m_app->objects.append(element);
-        m_app->links.append(QVariantMap { { u"type"_s, u"MyImage"_s } });
-        m_app->setDepthCount(7);
-        TestSupport::tap(static_cast<FirstView *>(m_app->navigator()->activeView())->newBoardButton());
-        QCOMPARE(m_app->currTemplate, QString());
-        QCOMPARE(m_app->objects, QList<BoardElement *> { element });
-        QCOMPARE(m_app->links.size(), 1);
-        QCOMPARE(m_app->depthCount(), 7.0);
-        m_app->objects.clear();
-        QCOMPARE(topName(), u"SecondView"_s);
+        m_fixture->app().objects.append(element);
+        m_fixture->app().links.append(QVariantMap { { u"type"_s, u"MyImage"_s } });
+        m_fixture->app().setDepthCount(7);
+        TestSupport::tap(static_cast<FirstView *>(m_fixture->top())->newBoardButton());
+        QCOMPARE(m_fixture->app().currTemplate, QString());
+        QCOMPARE(m_fixture->app().objects, QList<BoardElement *> { element });
+        QCOMPARE(m_fixture->app().links.size(), 1);
+        QCOMPARE(m_fixture->app().depthCount(), 7.0);
+        m_fixture->app().objects.clear();
+        QCOMPARE(m_fixture->topName(), u"SecondView"_s);
     }
 
     void theExitButtonLeavesAtOnce()
     {
         start();
-        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
+        auto *menu = static_cast<FirstView *>(m_fixture->top());
         QVERIFY(menu->exitButton()->isVisible());
         TestSupport::tap(menu->exitButton());
-        QCOMPARE(m_device->exitRequests, 1);
+        QCOMPARE(m_fixture->device().exitRequests, 1);
     }
 
     void theOtherEditionHasNoExitButtonAndNoBackKeyOfItsOwn()
@@ -147,24 +139,24 @@ private slots:
         Settings settings = TestSupport::testSettings();
         settings.os = u"ios"_s;
         start(settings);
-        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
-        QCOMPARE(m_app->navigator()->actionBar()->titleText(), Main::text(u"APP_NAME_IOS"_s));
+        auto *menu = static_cast<FirstView *>(m_fixture->top());
+        QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_NAME_IOS"_s));
         QVERIFY(!menu->exitButton()->isVisible());
         QVERIFY(!menu->handlesBackKey());
         // The navigator's own default applies: on the last screen that leaves the app.
-        m_app->navigator()->backKeyPressed();
-        QCOMPARE(topName(), u"FirstView"_s);
-        QCOMPARE(m_device->exitRequests, 1);
+        m_fixture->navigator()->backKeyPressed();
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->device().exitRequests, 1);
     }
 
     void activatingTheMenuAgainChangesNothing()
     {
         start();
-        m_app->navigator()->pushView(u"OptionsView"_s);
-        m_app->navigator()->popView();
-        m_app->navigator()->backKeyPressed();
-        QCOMPARE(m_app->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"ExitView"_s }));
-        auto *menu = m_app->navigator()->viewAt(0);
+        m_fixture->navigator()->pushView(u"OptionsView"_s);
+        m_fixture->navigator()->popView();
+        m_fixture->navigator()->backKeyPressed();
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"ExitView"_s }));
+        auto *menu = m_fixture->navigator()->viewAt(0);
         QCOMPARE(static_cast<FirstView *>(menu)->exitButton()->parent(), menu);
     }
 
@@ -178,17 +170,17 @@ private slots:
             u"SaveTemplateView"_s, u"SaveFieldView"_s, u"OpenListView"_s, u"UsersTemplates"_s,
             u"PublishView"_s, u"ShareItView"_s, u"ExitView"_s };
         for (const QString &name : names) {
-            QVERIFY2(m_app->navigator()->isRegistered(name), qPrintable(name));
-            m_app->navigator()->pushView(name);
-            QCOMPARE(topName(), name);
+            QVERIFY2(m_fixture->navigator()->isRegistered(name), qPrintable(name));
+            m_fixture->navigator()->pushView(name);
+            QCOMPARE(m_fixture->topName(), name);
             // Every screen but the editor has a title; the editor uses the whole screen.
             if (name == u"TransformView")
-                QVERIFY(!m_app->navigator()->actionBar()->isVisible());
+                QVERIFY(!m_fixture->navigator()->actionBar()->isVisible());
             else
-                QVERIFY(!m_app->navigator()->actionBar()->titleText().isEmpty());
+                QVERIFY(!m_fixture->navigator()->actionBar()->titleText().isEmpty());
         }
-        QVERIFY2(
-            m_app->strings().missingKeys().isEmpty(), qPrintable(m_app->strings().missingKeys().join(u' ')));
+        QVERIFY2(m_fixture->app().strings().missingKeys().isEmpty(),
+            qPrintable(m_fixture->app().strings().missingKeys().join(u' ')));
     }
 
     void screens_data() { TestSupport::addDpiClassRows(); }
@@ -198,10 +190,10 @@ private slots:
         QFETCH(double, density);
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
-        QCOMPARE(m_app->applicationDPI(), dpi);
-        QWidget *window = m_app->window();
+        QCOMPARE(m_fixture->app().applicationDPI(), dpi);
+        QWidget *window = m_fixture->app().window();
         QCOMPARE(window->size(), screen);
-        auto *menu = static_cast<FirstView *>(m_app->navigator()->activeView());
+        auto *menu = static_cast<FirstView *>(m_fixture->top());
         // Every control of the menu lies wholly on the screen.
         for (QWidget *control :
             { static_cast<QWidget *>(menu->newBoardButton()), static_cast<QWidget *>(menu->templatesButton()),
@@ -212,24 +204,17 @@ private slots:
         }
         QCOMPARE(menu->optionsButton()->imageDisplay()->width(), ImageButton::pictureWidth(dpi, false));
         TestSupport::saveScreen(window, u"main-menu-"_s + QString::number(dpi));
-        m_app->navigator()->backKeyPressed();
+        m_fixture->navigator()->backKeyPressed();
         TestSupport::saveScreen(window, u"exit-screen-"_s + QString::number(dpi));
     }
 
 private:
     void start(const Settings &settings = TestSupport::testSettings())
     {
-        m_app = std::make_unique<Main>(settings);
-        auto device = std::make_unique<RecordingDeviceServices>();
-        m_device = device.get();
-        m_app->setDeviceServices(std::move(device));
-        QVERIFY(TestSupport::startAndWait(*m_app));
+        QVERIFY(m_fixture->start(settings));
     }
-    QString topName() const { return m_app->navigator()->activeView()->viewName(); }
 
-    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
-    std::unique_ptr<Main> m_app;
-    RecordingDeviceServices *m_device = nullptr;
+    std::unique_ptr<AppFixture> m_fixture;
 };
 
 QTEST_MAIN(TestMainMenu)

@@ -74,14 +74,16 @@ Settings testSettings(const QSize &screen, double density)
     return settings;
 }
 
-void addDpiClassRows()
+void addDpiClassRows(int highestDpi)
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<double>("density");
     QTest::addColumn<int>("dpi");
     QTest::newRow("160") << QSize(800, 480) << 96.0 << 160;
-    QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
-    QTest::newRow("320") << QSize(1280, 800) << 320.0 << 320;
+    if (highestDpi >= 240)
+        QTest::newRow("240") << QSize(1024, 768) << 96.0 << 240;
+    if (highestDpi >= 320)
+        QTest::newRow("320") << QSize(1280, 800) << 320.0 << 320;
 }
 
 bool startAndWait(Main &app, int timeoutMs)

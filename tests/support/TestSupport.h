@@ -50,9 +50,9 @@ QString sourceDir();
 // Settings for an app under test: no splash wait, the given device screen.
 Settings testSettings(const QSize &screen = QSize(1024, 768), double density = 0);
 
-// The columns "screen", "density" and "dpi" and one row per DPI class (160, 240, 320), for tests
-// that look at a screen at every class.
-void addDpiClassRows();
+// The columns "screen", "density" and "dpi" and one row per DPI class (160, 240, 320) up to
+// highestDpi, for tests that look at a screen at every class.
+void addDpiClassRows(int highestDpi = 320);
 
 // Starts app and waits until its main menu shows.
 bool startAndWait(Main &app, int timeoutMs = 15000);

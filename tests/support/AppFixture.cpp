@@ -1,0 +1,90 @@
+#include "AppFixture.h"
+
+#include "platform/PopUpSkin.h"
+#include "platform/Storage.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "shell/PlaceholderView.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The name of the connection mainDatabase() opens, closed with the app.
+QString checkConnection()
+{
+    return u"check"_s;
+}
+
+} // namespace
+
+AppFixture::AppFixture()
+{
+    PopUpSkin::setFadeDuration(0);
+}
+
+AppFixture::~AppFixture()
+{
+    m_app.reset();
+    QSqlDatabase::removeDatabase(checkConnection());
+}
+
+bool AppFixture::start(const Settings &settings)
+{
+    m_app.reset();
+    m_app = std::make_unique<Main>(settings);
+    auto device = std::make_unique<RecordingDeviceServices>();
+    m_device = device.get();
+    m_app->setDeviceServices(std::move(device));
+    return TestSupport::startAndWait(*m_app);
+}
+
+ViewNavigator *AppFixture::navigator() const
+{
+    return m_app->navigator();
+}
+
+View *AppFixture::top() const
+{
+    return m_app->navigator()->activeView();
+}
+
+QString AppFixture::topName() const
+{
+    return top()->viewName();
+}
+
+View *AppFixture::open(const QString &name, const QVariant &request, int settleMs)
+{
+    m_app->navigator()->pushView(name, request);
+    if (settleMs > 0)
+        QTest::qWait(settleMs);
+    return top();
+}
+
+void AppFixture::standInForEditor()
+{
+    m_app->navigator()->registerView(
+        u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
+}
+
+bool AppFixture::activateWindow()
+{
+    m_app->window()->activateWindow();
+    return QTest::qWaitForWindowActive(m_app->window());
+}
+
+QSqlDatabase AppFixture::mainDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::contains(checkConnection())
+        ? QSqlDatabase::database(checkConnection())
+        : QSqlDatabase::addDatabase(u"QSQLITE"_s, checkConnection());
+    db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
+    if (!db.isOpen())
+        db.open();
+    return db;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/Main.h"
+#include "support/RecordingDeviceServices.h"
+#include "support/TestSupport.h"
+
+#include <QSqlDatabase>
+#include <QVariant>
+
+#include <memory>
+
+class View;
+class ViewNavigator;
+
+// What a test of the running app stands on: a fresh private storage folder for the test and, once
+// started, an app on it whose device requests are recorded and whose pop-ups open and close without
+// fading. The app goes first, then the test's own connection to its database, then the storage.
+class AppFixture
+{
+public:
+    AppFixture();
+    ~AppFixture();
+    AppFixture(const AppFixture &) = delete;
+    AppFixture &operator=(const AppFixture &) = delete;
+
+    // Starts an app on settings and waits for its main menu; an app started before is closed first
+    // and the new one finds the storage as the old one left it.
+    bool start(const Settings &settings = TestSupport::testSettings());
+
+    const TestSupport::TemporaryStorage &storage() const { return m_storage; }
+    // The started app and what it asked of the device.
+    Main &app() const { return *m_app; }
+    RecordingDeviceServices &device() const { return *m_device; }
+    ViewNavigator *navigator() const;
+    View *top() const;
+    QString topName() const;
+
+    // Pushes the screen registered as name with request (none when invalid), lets settleMs pass when
+    // given, and returns the screen on top.
+    View *open(const QString &name, const QVariant &request = QVariant(), int settleMs = 0);
+    template<typename Screen>
+    Screen *open(const QString &name, const QVariant &request = QVariant(), int settleMs = 0)
+    {
+        return qobject_cast<Screen *>(open(name, request, settleMs));
+    }
+
+    // The editor acts on its request and drops it; this puts a stand-in in its place that keeps what
+    // the screen under test sent it.
+    void standInForEditor();
+    // Brings the app's window to the front; true once it has the keyboard.
+    bool activateWindow();
+
+    // The app's main database opened a second time, as another program would read it.
+    static QSqlDatabase mainDatabase();
+
+private:
+    TestSupport::TemporaryStorage m_storage;
+    std::unique_ptr<Main> m_app;
+    RecordingDeviceServices *m_device = nullptr;
+};
