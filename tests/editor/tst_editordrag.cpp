@@ -209,14 +209,12 @@ private slots:
         QCOMPARE(editor->rotateGuideGroup()->childItems().size(), 0);
     }
 
-    void screens_data() { TestSupport::addDpiClassRows(); }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
-        if (dpi == 320)
-            QSKIP("the board is looked at at DPI classes 160 and 240");
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();

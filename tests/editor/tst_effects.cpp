@@ -239,14 +239,12 @@ private slots:
         QCOMPARE(server.requests.first().target, QByteArray("/getnewsymbol.php?lang=en"));
     }
 
-    void screens_data() { TestSupport::addDpiClassRows(); }
+    void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
         QFETCH(QSize, screen);
         QFETCH(double, density);
         QFETCH(int, dpi);
-        if (dpi == 320)
-            QSKIP("looked at at DPI classes 160 and 240");
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();
