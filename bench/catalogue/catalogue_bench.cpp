@@ -5,13 +5,13 @@
 // joining space, with capitals, without hits, empty); the goal is the app's search within 1.5 times
 // the scan over all of them.
 #include "library/CatalogueQuery.h"
+#include "support/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,12 +73,6 @@ QList<CatalogueSymbol> generatedCatalogue()
     return symbols;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 // The least a search can do: the searched texts were made once, only the scan remains.
 QList<qsizetype> plainScan(const QStringList &prepared, const QString &query)
 {
@@ -132,8 +126,8 @@ int main(int argc, char *argv[])
                 qUtf8Printable(query), qlonglong(searchHits), qlonglong(scanHits));
             return 1;
         }
-        const double scan = median(scanTimes);
-        const double search = median(searchTimes);
+        const double scan = Bench::median(scanTimes);
+        const double search = Bench::median(searchTimes);
         scanTotal += scan;
         searchTotal += search;
         std::printf("| \"%s\" | %lld | %.0f us | %.0f us | %.2f x |\n", qUtf8Printable(query),

@@ -2,18 +2,18 @@
 // live update and the drawing of what changed on the design area, with the guidelines of the 199
 // others and with guidelines off. Goal: with guidelines at most 1.2 times the step without, and well under a
 // millisecond either way.
+#include "EditorBench.h"
 #include "editor/BoardGuides.h"
 #include "editor/CustomUITransformTool.h"
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "platform/DeviceScreen.h"
+#include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
-#include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -33,9 +33,7 @@ void build(Board &board)
     board.view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     board.view.setFrameShape(QFrame::NoFrame);
     board.scene.setSceneRect(0, 0, 920, 768);
-    const QStringList files { QStringLiteral("en/symbols/1/1f3e0.png"),
-        QStringLiteral("en/symbols/2/2708-fe0f.png"), QStringLiteral("en/symbols/5/1f34e.png"),
-        QStringLiteral("en/symbols/3/1f4b0.png") };
+    const QStringList files = Bench::boardPictures();
     for (int i = 0; i < 200; ++i) {
         auto *picture = new MyImage;
         picture->setSource(files.at(i % files.size()));
@@ -49,13 +47,8 @@ void build(Board &board)
     board.tool->setZValue(1e15);
     board.scene.addItem(board.tool);
     board.tool->setBounds(board.scene.sceneRect());
-    board.view.show();
     // Shown and drawn once before anything is measured.
-    QElapsedTimer wait;
-    wait.start();
-    while ((!board.view.windowHandle() || !board.view.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    board.view.viewport()->repaint();
+    Bench::showAndDraw(board.view);
 }
 
 // Median microseconds of one drag step over `steps` steps.
@@ -80,18 +73,14 @@ double measure(Board &board, bool guides, int steps)
         times.append(double(clock.nsecsElapsed()) / 1000.0);
     }
     board.tool->finishDrag();
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return Bench::median(times);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QUENTARO_ASSETS"))
-        qputenv("QUENTARO_ASSETS", QUENTARO_BUILD_ASSETS_DIR);
+    Bench::runHeadless(QUENTARO_BUILD_ASSETS_DIR);
     QApplication application(argc, argv);
     DeviceScreen::setApplicationDpi(240);
     Board board;

@@ -1,20 +1,20 @@
 // Saving a 1024 x 768 board of 30 elements, ten of them with a glow: drawing the design area into a
 // picture and encoding it as a JPEG of quality 85, against encoding the same picture alone. Goal: the
 // whole save at most 1.5 times the encoding.
+#include "EditorBench.h"
 #include "editor/BoardPicture.h"
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
 #include "platform/DeviceScreen.h"
 #include "platform/FilterEffect.h"
+#include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGraphicsView>
-#include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,20 +28,11 @@ QByteArray encode(const QImage &picture)
     return bytes;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QUENTARO_ASSETS"))
-        qputenv("QUENTARO_ASSETS", QUENTARO_BUILD_ASSETS_DIR);
+    Bench::runHeadless(QUENTARO_BUILD_ASSETS_DIR);
     QApplication application(argc, argv);
     DeviceScreen::setApplicationDpi(240);
 
@@ -49,9 +40,7 @@ int main(int argc, char *argv[])
     scene.setSceneRect(0, 0, 1024, 768);
     scene.setBackgroundPicture(
         QImage(QString::fromLocal8Bit(qgetenv("QUENTARO_ASSETS")) + QStringLiteral("/en/bg/3.jpg")));
-    const QStringList files { QStringLiteral("en/symbols/1/1f3e0.png"),
-        QStringLiteral("en/symbols/2/2708-fe0f.png"), QStringLiteral("en/symbols/5/1f34e.png"),
-        QStringLiteral("en/symbols/3/1f4b0.png") };
+    const QStringList files = Bench::boardPictures();
     for (int i = 0; i < 30; ++i) {
         BoardElement *element = nullptr;
         if (i % 3 == 2) {
@@ -77,12 +66,7 @@ int main(int argc, char *argv[])
     // The board has been on the screen before it is saved.
     QGraphicsView view(&scene);
     view.setFixedSize(1024, 768);
-    view.show();
-    QElapsedTimer wait;
-    wait.start();
-    while ((!view.windowHandle() || !view.windowHandle()->isExposed()) && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    view.viewport()->repaint();
+    Bench::showAndDraw(view);
 
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     QList<double> saves;
@@ -101,9 +85,11 @@ int main(int argc, char *argv[])
             return 1;
     }
     std::printf("picture: %d x %d\n", picture.width(), picture.height());
-    std::printf("drawing and encoding the board: %7.2f ms (median of %d)\n", median(saves), rounds);
-    std::printf("encoding the picture alone:     %7.2f ms (median of %d), %.2f x\n", median(encodings),
-        rounds, median(saves) / median(encodings));
+    const double save = Bench::median(saves);
+    const double encoding = Bench::median(encodings);
+    std::printf("drawing and encoding the board: %7.2f ms (median of %d)\n", save, rounds);
+    std::printf(
+        "encoding the picture alone:     %7.2f ms (median of %d), %.2f x\n", encoding, rounds, save / encoding);
     std::printf("goal: at most 1.50 x\n");
     return 0;
 }

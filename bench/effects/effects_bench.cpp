@@ -4,6 +4,7 @@
 // redraw. A third run changes the glow every frame, so it is blurred every frame, to show what the
 // effect's cache saves.
 #include "platform/FilterEffect.h"
+#include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,12 +42,6 @@ QPixmap symbol()
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QRectF(10, 10, 180, 180));
     return pixmap;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 // Microseconds per frame of one round of dragging.
@@ -86,8 +80,7 @@ double round(Mode mode)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::runHeadless();
     QApplication application(argc, argv);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
 
@@ -99,9 +92,9 @@ int main(int argc, char *argv[])
         glow.append(round(Mode::Glow));
         changing.append(round(Mode::GlowChangedEveryFrame));
     }
-    const double plainMedian = median(plain);
-    const double glowMedian = median(glow);
-    const double changingMedian = median(changing);
+    const double plainMedian = Bench::median(plain);
+    const double glowMedian = Bench::median(glow);
+    const double changingMedian = Bench::median(changing);
     std::printf("dragged picture, %d rounds of %d frames, median per frame:\n", rounds, framesPerRound);
     std::printf("  without an effect:          %8.1f us\n", plainMedian);
     std::printf("  with a glow:                %8.1f us (%.2f x)\n", glowMedian, glowMedian / plainMedian);

@@ -1,22 +1,17 @@
 // Measures the time from starting the app's process until its main menu has been drawn (with no
 // splash wait and the shipped catalogue), against the same for a bare Qt window. Each is started
 // many times, alternating, and the medians are compared: the goal is at most 1.5 times the window.
+#include "support/BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
 
 // Wall-clock milliseconds from starting program until it has printed "ready" and ended.
 double timeOne(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
@@ -79,14 +74,14 @@ int main(int argc, char *argv[])
         textRuns.append(text);
     }
 
-    const double bareMedian = median(bareRuns);
+    const double bareMedian = Bench::median(bareRuns);
     std::printf("starts per program: %d\n", rounds);
     std::printf("bare Qt window:         %7.1f ms (median)\n", bareMedian);
-    std::printf("same with a text label: %7.1f ms (median)\n", median(textRuns));
-    std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", median(firstRuns),
-        median(firstRuns) / bareMedian);
-    std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", median(laterRuns),
-        median(laterRuns) / bareMedian);
+    std::printf("same with a text label: %7.1f ms (median)\n", Bench::median(textRuns));
+    std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", Bench::median(firstRuns),
+        Bench::median(firstRuns) / bareMedian);
+    std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", Bench::median(laterRuns),
+        Bench::median(laterRuns) / bareMedian);
     std::printf("goal: at most 1.50 x the window\n");
     return 0;
 }
