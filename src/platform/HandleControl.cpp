@@ -24,11 +24,6 @@ void HandleControl::setSkin(std::unique_ptr<HandleSkin> skin)
     update();
 }
 
-QString HandleControl::skinState() const
-{
-    return m_skin ? m_skin->currentState() : QString();
-}
-
 void HandleControl::setSkinState(const QString &state)
 {
     if (m_skin && m_skin->currentState() != state) {

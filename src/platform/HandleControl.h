@@ -36,7 +36,6 @@ public:
 
     HandleSkin *skin() const { return m_skin.get(); }
     void setSkin(std::unique_ptr<HandleSkin> skin);
-    QString skinState() const;
     void setSkinState(const QString &state);
 
     // The side of the square a handle occupies; the move control covers the box instead.

@@ -17,8 +17,7 @@ PictureCache &handlePictures()
 } // namespace
 
 HandleSkin::HandleSkin(const QString &picture, const QString &initialState)
-    : m_source(picture)
-    , m_picture(PictureLoader::shared().loadLocal(picture, &handlePictures()))
+    : m_picture(PictureLoader::shared().loadLocal(picture, &handlePictures()))
     , m_state(initialState)
 { }
 

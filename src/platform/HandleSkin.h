@@ -17,12 +17,10 @@ public:
 
     QString currentState() const { return m_state; }
     void setCurrentState(const QString &state) { m_state = state; }
-    QString pictureSource() const { return m_source; }
 
     virtual void paint(QPainter &painter, const HandleControl &handle) const;
 
 private:
-    QString m_source;
     QImage m_picture;
     QString m_state;
 };

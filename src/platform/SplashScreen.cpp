@@ -33,7 +33,8 @@ void SplashScreen::dismiss()
     if (m_dismissed)
         return;
     m_dismissed = true;
-    const qint64 left = m_minimumMs - m_shown.elapsed();
+    // A splash that is not up, as when none was started, has nothing to wait for.
+    const qint64 left = isVisible() ? m_minimumMs - m_shown.elapsed() : 0;
     if (left <= 0)
         finish();
     else

@@ -15,9 +15,9 @@ public:
 
     // Shows the picture of file over the parent from now on, for at least minimumMs.
     void start(const QString &file, int minimumMs);
-    // Start-up is done: the splash goes as soon as its minimum time has passed.
+    // Start-up is done: the splash goes as soon as its minimum time has passed, at once when it is
+    // not showing.
     void dismiss();
-    bool isShowing() const { return isVisible(); }
 
 signals:
     // The splash has gone.

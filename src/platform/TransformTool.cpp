@@ -4,7 +4,6 @@
 #include "TransformTarget.h"
 #include "TransformToolSkin.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,11 +112,6 @@ void TransformTool::begin(DragKind kind, const QPointF &scenePos, HandleControl 
     drag.startPointer = scenePos;
     drag.handle = handle;
     m_drag = drag;
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    m_skin->setCurrentState(modifiers & Qt::ShiftModifier ? u"shiftPressed"_s
-            : modifiers & Qt::ControlModifier             ? u"ctrlPressed"_s
-            : modifiers & Qt::AltModifier                 ? u"altPressed"_s
-                                                          : u"normal"_s);
 }
 
 void TransformTool::startMove(const QPointF &scenePos)
@@ -217,15 +211,9 @@ void TransformTool::finishDrag()
         if (part)
             part->setSkinState(u"normal"_s);
     }
-    m_skin->setCurrentState(u"normal"_s);
     if (drag.guideActive)
         emit guidelineNotice(drag.kind, std::nullopt);
     emit dragFinished(drag.kind);
-}
-
-std::optional<TransformTool::DragKind> TransformTool::dragKind() const
-{
-    return m_drag ? std::optional(m_drag->kind) : std::nullopt;
 }
 
 void TransformTool::pressTarget(const QPointF &scenePos)

@@ -54,7 +54,6 @@ public:
         HandleControl *handle = nullptr);
     void dragTo(const QPointF &scenePos);
     void finishDrag();
-    std::optional<DragKind> dragKind() const;
 
     // A press on the attached item through the move control: reported, then the move starts.
     void pressTarget(const QPointF &scenePos);

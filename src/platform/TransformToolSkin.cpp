@@ -3,8 +3,6 @@
 #include "HandleControl.h"
 #include "TransformTool.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 void TransformToolSkin::makeParts(TransformTool *tool)
 {
     m_move = new HandleControl(HandleControl::Role::Move, tool);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
 class HandleControl;
 class TransformTool;
 
 // The look of the transform-handle control: which handles it has and how they are drawn. The parts
 // are "moveControl" (over the whole box), "rotateControl", "topLeftControl", "bottomRightControl"
-// and, for skins that have one, "deleteButton". The skin's states: "normal" and, while a modifier
-// key is held at the start of a drag, "shiftPressed", "ctrlPressed" or "altPressed".
+// and, for skins that have one, "deleteButton".
 class TransformToolSkin
 {
 public:
@@ -30,9 +27,6 @@ public:
     // The size the control starts at before it fits the selected item.
     virtual double initialSide() const { return 200; }
 
-    QString currentState() const { return m_state; }
-    void setCurrentState(const QString &state) { m_state = state; }
-
 protected:
     // Which parts the skin has and how each is drawn.
     virtual void makeParts(TransformTool *tool);
@@ -41,7 +35,4 @@ protected:
     HandleControl *m_topLeft = nullptr;
     HandleControl *m_bottomRight = nullptr;
     HandleControl *m_delete = nullptr;
-
-private:
-    QString m_state = QStringLiteral("normal");
 };

@@ -20,16 +20,24 @@ AlertPopUp::AlertPopUp(QWidget *parent, int panelWidthAt160)
     centre->addStretch(1);
 }
 
+QString AlertPopUp::titleText() const
+{
+    return m_panel->title();
+}
+
 void AlertPopUp::setTitleText(const QString &text)
 {
-    m_titleText = text;
     m_panel->setTitle(text);
     emit titleTextChanged();
 }
 
+QString AlertPopUp::labelText() const
+{
+    return m_panel->message();
+}
+
 void AlertPopUp::setLabelText(const QString &text)
 {
-    m_labelText = text;
     m_panel->setMessage(text);
     emit labelTextChanged();
 }

@@ -14,9 +14,9 @@ class AlertPopUp : public PopUpContainer
     Q_PROPERTY(QString firstBtnText READ firstBtnText WRITE setFirstBtnText NOTIFY firstBtnTextChanged)
 
 public:
-    QString titleText() const { return m_titleText; }
+    QString titleText() const;
     void setTitleText(const QString &text);
-    QString labelText() const { return m_labelText; }
+    QString labelText() const;
     void setLabelText(const QString &text);
     QString firstBtnText() const { return m_firstBtnText; }
     void setFirstBtnText(const QString &text);
@@ -42,7 +42,5 @@ protected:
 private:
     AlertPanel *m_panel = nullptr;
     int m_panelWidthAt160 = 0;
-    QString m_titleText;
-    QString m_labelText;
     QString m_firstBtnText;
 };

@@ -302,8 +302,5 @@ void Main::pushMainMenu()
     m_menuPushed = true;
     m_window->navigator()->pushView(u"FirstView"_s);
     emit startupFinished();
-    if (m_window->splash()->isShowing())
-        m_window->splash()->dismiss();
-    else
-        emit mainMenuShown();
+    m_window->splash()->dismiss();
 }

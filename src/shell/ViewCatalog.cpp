@@ -23,26 +23,17 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         const char16_t *name;
         const char16_t *titleKey;
     };
-    static constexpr std::array<Pending, 25> pending { {
-        { u"SecondView", u"TITLE_ITEMS" },
+    static constexpr std::array<Pending, 16> pending { {
         { u"TemplateView", u"TITLE_TEMPLATES_CATEGORY" },
         { u"OptionsView", u"TITLE_OPTIONS" },
         { u"InfornationView", u"INSTRUCTIONS" },
         { u"InfornationView1", u"HOW_WORK_HELP" },
         { u"AdvView", u"TITLE_ADV" },
-        { u"TransformView", u"TITLE_EDITOR" },
-        { u"CategoryView", u"TITLE_CATEGORY" },
-        { u"SymbolsView", u"TITLE_SYMBOLS_LIST" },
-        { u"Affirm", u"TITLE_AFF" },
-        { u"MyAffirm", u"TITLE_MY_AFF" },
         { u"MySymbolsView", u"TITLE_MYSYM" },
         { u"WebSymbolsView", u"TITLE_SYMBOL_WEB" },
         { u"CropImage", u"TITLE_CROP" },
         { u"RecordsList", u"TITLE_RECORDS" },
         { u"RecordView", u"TITLE_RECORD_AFF" },
-        { u"BackGroundImage", u"TITLE_BG" },
-        { u"FontView", u"TITLE_FONT" },
-        { u"StartView", u"TITLE_START" },
         { u"SaveTemplateView", u"TITLE_SAVING" },
         { u"SaveFieldView", u"TITLE_SAVE_TEMPLATE" },
         { u"OpenListView", u"TITLE_TEMPLATES" },
@@ -55,7 +46,6 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         navigator.registerView(
             QString::fromUtf16(view.name), [titleKey] { return new PlaceholderView(titleKey); });
     }
-    // The screens built so far take the place of their placeholders.
     navigator.registerView(u"TransformView"_s, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
