@@ -557,13 +557,15 @@ void TransformView::restyle(const QVariantMap &record)
 
 void TransformView::attachHandlers(BoardElement *element)
 {
+    // Every handler hangs on this screen, so that taking the element over again, here or on another
+    // editor screen, replaces them all rather than adding to them.
     element->setOwner(this);
     disconnect(element, nullptr, this, nullptr);
-    connect(element, &BoardElement::dragged, m_tool, [this, element](const QPointF &scenePos) {
+    connect(element, &BoardElement::dragged, this, [this, element](const QPointF &scenePos) {
         if (m_tool->targetItem() == element)
             m_tool->dragTo(scenePos);
     });
-    connect(element, &BoardElement::released, m_tool, [this, element](const QPointF &) {
+    connect(element, &BoardElement::released, this, [this, element](const QPointF &) {
         if (m_tool->targetItem() == element)
             m_tool->finishDrag();
     });
