@@ -456,8 +456,7 @@ void TransformView::place(BoardElement *element, const QPointF &origin, const QS
     element->setPos(origin);
     element->setRotation(0);
     element->setMinimumSize(QSizeF(20, 20));
-    app->setDepthCount(app->depthCount() + 1);
-    element->setDepth(app->depthCount());
+    bringToFront(element);
     element->setName(namePrefix + UniqueId::fresh());
     attachHandlers(element);
     app->objects.append(element);
