@@ -454,8 +454,6 @@ void TransformView::place(BoardElement *element, const QPointF &origin, const QS
     m_scene->addItem(element);
     m_inArea.append(element);
     element->setPos(origin);
-    element->setRotation(0);
-    element->setMinimumSize(QSizeF(20, 20));
     bringToFront(element);
     element->setName(namePrefix + UniqueId::fresh());
     attachHandlers(element);
@@ -476,7 +474,6 @@ MyImage *TransformView::createNewSymbol(const QString &source, const QString &ty
 {
     auto *picture = new MyImage;
     picture->typeSymbol = typeSymbol;
-    picture->blocked = false;
     place(picture, BoardRules::pictureOrigin(areaSize()), u"img"_s);
     picture->setSource(source);
     return picture;
@@ -516,7 +513,6 @@ MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
     const double width
         = BoardRules::textWidth(text->text().size(), style.size, DeviceScreen::applicationDpi());
     text->setWidth(width);
-    text->blocked = false;
     // Not laid out yet, the new text has no height: its top edge lies on the middle line.
     place(text, BoardRules::textOrigin(areaSize(), width, 0), u"ta"_s);
     text->updateStyle();
@@ -599,7 +595,6 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.removeAll(element);
         m_inArea.append(element);
     }
-    element->setMinimumSize(QSizeF(20, 20));
     setFilter(element);
     if (auto *text = qobject_cast<MyTextAreaMXML *>(element)) {
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
@@ -645,7 +640,6 @@ void TransformView::startNew()
         element->setPos(record.value(u"x"_s).toDouble(), record.value(u"y"_s).toDouble());
         element->setSize(QSizeF(record.value(u"width"_s).toDouble(), record.value(u"height"_s).toDouble()));
         element->setRotation(record.value(u"rotation"_s).toDouble());
-        element->setMinimumSize(QSizeF(20, 20));
         element->setDepth(record.value(u"depth"_s).toDouble());
         // A voice element keeps the name a new one gets; the others keep theirs.
         element->setName(
