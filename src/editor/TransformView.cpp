@@ -108,6 +108,17 @@ void playAppear(BoardElement *element)
     appear->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// A message with an OK button over a screen, gone once it is closed.
+void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
+{
+    auto *message = new OneButtonAlert(over);
+    message->setTitleText(Main::text(titleKey));
+    message->setLabelText(Main::text(textKey));
+    message->setFirstBtnText(u"OK"_s);
+    QObject::connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
+    message->open(over, true);
+}
+
 } // namespace
 
 TransformView::TransformView()
@@ -994,12 +1005,7 @@ void TransformView::timerTick()
     Main *app = Main::instance();
     if (!saved) {
         // Nothing is lost: the board stays as it is, and the user learns why nothing happened.
-        auto *failure = new OneButtonAlert(this);
-        failure->setTitleText(Main::text(u"ERROR"_s));
-        failure->setLabelText(Main::text(u"SAVE_FILE_ERROR"_s));
-        failure->setFirstBtnText(u"OK"_s);
-        connect(failure, &PopUpContainer::closed, failure, &QObject::deleteLater);
-        failure->open(this, true);
+        showMessage(this, u"ERROR"_s, u"SAVE_FILE_ERROR"_s);
         return;
     }
     app->bd = picture;
@@ -1009,13 +1015,7 @@ void TransformView::timerTick()
         return;
     }
     // Shown over the after-save screen, which is on top by now.
-    View *shown = navigator()->activeView();
-    auto *notice = new OneButtonAlert(shown);
-    notice->setTitleText(Main::text(u"ALERT"_s));
-    notice->setLabelText(Main::text(u"SAVE_BOARD_ERROR"_s));
-    notice->setFirstBtnText(u"OK"_s);
-    connect(notice, &PopUpContainer::closed, notice, &QObject::deleteLater);
-    notice->open(shown, true);
+    showMessage(navigator()->activeView(), u"ALERT"_s, u"SAVE_BOARD_ERROR"_s);
 }
 
 void TransformView::gotoMain_clickHandler()
