@@ -8,6 +8,7 @@
 #include "DailyCheck.h"
 #include "DesignScene.h"
 #include "EditorRequest.h"
+#include "FilteredElement.h"
 #include "MyAudio.h"
 #include "MyImage.h"
 #include "MyTextAreaMXML.h"
@@ -607,13 +608,11 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.append(element);
     }
     setFilter(element);
-    if (auto *text = qobject_cast<MyTextAreaMXML *>(element)) {
+    if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
             double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
-        text->blocked = false;
-    } else if (auto *picture = qobject_cast<MyImage *>(element)) {
-        picture->blocked = false;
-    }
+    if (auto *filtered = qobject_cast<FilteredElement *>(element))
+        filtered->blocked = false;
     attachHandlers(element);
 }
 
@@ -655,20 +654,18 @@ void TransformView::startNew()
         // A voice element keeps the name a new one gets; the others keep theirs.
         element->setName(
             type == u"MyAudio" ? u"audio"_s + UniqueId::fresh() : record.value(u"name"_s).toString());
-        const auto readEffect = [&record](QString &kind, quint32 &color, double &size, bool &knockout) {
-            kind = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
-            color = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-            size = record.value(u"filtersize"_s).toDouble();
+        if (auto *filtered = qobject_cast<FilteredElement *>(element)) {
+            filtered->filtertype
+                = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
+            filtered->filtercolor
+                = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
+            filtered->filtersize = record.value(u"filtersize"_s).toDouble();
             // Knockout is on only for the text "true", never for a Boolean.
             const QVariant nok = record.value(u"filternok"_s);
-            knockout = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
-        };
-        if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
-            readEffect(text->filtertype, text->filtercolor, text->filtersize, text->filternok);
-        if (auto *picture = qobject_cast<MyImage *>(element)) {
-            readEffect(picture->filtertype, picture->filtercolor, picture->filtersize, picture->filternok);
-            picture->setSource(record.value(u"source"_s).toString());
+            filtered->filternok = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
         }
+        if (auto *picture = qobject_cast<MyImage *>(element))
+            picture->setSource(record.value(u"source"_s).toString());
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
@@ -799,14 +796,11 @@ void TransformView::showOptCallout()
 
 void TransformView::lockItem()
 {
-    bool locked = false;
-    if (auto *picture = qobject_cast<MyImage *>(m_selected.data()))
-        locked = picture->blocked = !picture->blocked;
-    else if (auto *text = qobject_cast<MyTextAreaMXML *>(m_selected.data()))
-        locked = text->blocked = !text->blocked;
-    else
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!element)
         return;
-    showLockState(locked);
+    element->blocked = !element->blocked;
+    showLockState(element->blocked);
 }
 
 void TransformView::cloneSelected()
@@ -850,25 +844,6 @@ void TransformView::tool_deleteTargetHandler()
 
 namespace {
 
-struct EffectFields
-{
-    QString *kind;
-    quint32 *color;
-    bool *knockout;
-    double *strength;
-};
-
-// The effect fields of a picture or a text; none for a voice element.
-std::optional<EffectFields> effectFieldsOf(BoardElement *element)
-{
-    if (auto *picture = qobject_cast<MyImage *>(element))
-        return EffectFields { &picture->filtertype, &picture->filtercolor, &picture->filternok,
-            &picture->filtersize };
-    if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
-        return EffectFields { &text->filtertype, &text->filtercolor, &text->filternok, &text->filtersize };
-    return std::nullopt;
-}
-
 void drawEffect(BoardElement *element, const std::optional<FilterEffect::Parameters> &parameters)
 {
     if (!parameters) {
@@ -881,14 +856,14 @@ void drawEffect(BoardElement *element, const std::optional<FilterEffect::Paramet
         element->setGraphicsEffect(new FilterEffect(*parameters));
 }
 
-std::optional<FilterEffect::Parameters> parametersFor(
-    const QString &kind, double strength, quint32 color, bool knockout)
+// The effect an element's fields describe, or none.
+std::optional<FilterEffect::Parameters> parametersOf(const FilteredElement &element)
 {
-    const QColor rgb = QColor::fromRgb(color & 0xFFFFFF);
-    if (kind == u"shadow")
-        return FilterEffect::shadow(strength, rgb, knockout);
-    if (kind == u"glow")
-        return FilterEffect::glow(strength, rgb, knockout);
+    const QColor rgb = QColor::fromRgb(element.filtercolor & 0xFFFFFF);
+    if (element.filtertype == u"shadow")
+        return FilterEffect::shadow(element.filtersize, rgb, element.filternok);
+    if (element.filtertype == u"glow")
+        return FilterEffect::glow(element.filtersize, rgb, element.filternok);
     return std::nullopt;
 }
 
@@ -896,15 +871,15 @@ std::optional<FilterEffect::Parameters> parametersFor(
 
 void TransformView::setFilter(BoardElement *element)
 {
-    if (const auto fields = effectFieldsOf(element))
-        drawEffect(
-            element, parametersFor(*fields->kind, *fields->strength, *fields->color, *fields->knockout));
+    // A voice element keeps its own glow.
+    if (auto *filtered = qobject_cast<FilteredElement *>(element))
+        drawEffect(filtered, parametersOf(*filtered));
 }
 
 void TransformView::openEffects()
 {
-    const auto fields = effectFieldsOf(m_selected);
-    if (!fields)
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!element)
         return;
     m_itemsWnd->close();
     m_optionsWnd->close();
@@ -912,46 +887,41 @@ void TransformView::openEffects()
     const QSignalBlocker radios(m_filtersGroup);
     const QSignalBlocker knockout(m_knockCheck);
     const QSignalBlocker slider(m_effectSlider);
-    QRadioButton *chosen = *fields->kind == u"shadow" ? m_shadowRadio
-        : *fields->kind == u"glow"                    ? m_glowRadio
-                                                      : m_noneRadio;
+    QRadioButton *chosen = element->filtertype == u"shadow" ? m_shadowRadio
+        : element->filtertype == u"glow"                    ? m_glowRadio
+                                                            : m_noneRadio;
     chosen->setChecked(true);
-    m_knockCheck->setChecked(*fields->knockout);
-    m_effectSlider->setValue(int(std::lround(*fields->strength)));
-    m_effectColorPicker->setColor(*fields->color);
+    m_knockCheck->setChecked(element->filternok);
+    m_effectSlider->setValue(int(std::lround(element->filtersize)));
+    m_effectColorPicker->setColor(element->filtercolor);
     m_filterWnd->open(m_optionButton, false);
 }
 
 void TransformView::updateFilter()
 {
-    const auto fields = effectFieldsOf(m_selected);
-    if (!m_filterWnd->isOpen() || !fields)
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!m_filterWnd->isOpen() || !element)
         return;
-    const quint32 color = m_effectColorPicker->color();
-    const double strength = m_effectSlider->value();
-    const bool knockout = m_knockCheck->isChecked();
     if (m_filtersGroup->checkedButton() == m_noneRadio) {
         // The other three fields keep their values for the next time an effect is chosen.
-        *fields->kind = u"none"_s;
-        drawEffect(m_selected, std::nullopt);
-        return;
+        element->filtertype = u"none"_s;
+    } else {
+        element->filtertype = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
+        element->filternok = m_knockCheck->isChecked();
+        element->filtersize = m_effectSlider->value();
+        element->filtercolor = m_effectColorPicker->color();
     }
-    const QString kind = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
-    *fields->kind = kind;
-    *fields->knockout = knockout;
-    *fields->strength = strength;
-    *fields->color = color;
-    drawEffect(m_selected, parametersFor(kind, strength, color, knockout));
+    setFilter(element);
 }
 
 void TransformView::cancelEffects()
 {
-    if (const auto fields = effectFieldsOf(m_selected)) {
-        drawEffect(m_selected, std::nullopt);
-        *fields->kind = u"none"_s;
-        *fields->knockout = false;
-        *fields->strength = 0;
-        *fields->color = 0;
+    if (auto *element = qobject_cast<FilteredElement *>(m_selected.data())) {
+        drawEffect(element, std::nullopt);
+        element->filtertype = u"none"_s;
+        element->filternok = false;
+        element->filtersize = 0;
+        element->filtercolor = 0;
     }
     m_filterWnd->close();
 }
