@@ -20,7 +20,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
-#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>

@@ -42,8 +42,8 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
-    QSizeF minimumSize() const override { return m_minimumSize; }
-    void setMinimumSize(const QSizeF &size) { m_minimumSize = size; }
+    // The handles make no element smaller than 20 x 20.
+    QSizeF minimumSize() const override { return { 20, 20 }; }
 
     TransformGeometry transformGeometry() const override;
     void setTransformGeometry(const TransformGeometry &geometry) override;
@@ -79,7 +79,6 @@ private:
     QSizeF m_size;
     bool m_explicitWidth = false;
     bool m_explicitHeight = false;
-    QSizeF m_minimumSize { 20, 20 };
     QString m_name;
     QPointer<QObject> m_owner;
 };

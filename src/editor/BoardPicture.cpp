@@ -5,7 +5,6 @@
 #include "platform/UniqueId.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSaveFile>

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QPointF>
-#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QVariantMap>

@@ -170,7 +170,6 @@ QWidget *FontView::buildControls(QWidget *parent)
     families->setSpacing(rowGap);
     const QStringList values = familyValues();
     const QStringList labels { u"FONT_VERDANA"_s, u"FONT_TIMES"_s, u"FONT_COURIER"_s };
-    QRadioButton **radios[] = { &m_font1, &m_font2, &m_font3 };
     for (int i = 0; i < 3; ++i) {
         auto *radio = new Chip<QRadioButton>(Main::text(labels.at(i)), group);
         radio->setObjectName(u"font"_s + QString::number(i + 1));
@@ -180,7 +179,6 @@ QWidget *FontView::buildControls(QWidget *parent)
         m_radiogroup1->addButton(radio, i);
         families->addWidget(radio, 1);
         connect(radio, &QAbstractButton::clicked, this, &FontView::styleTapped);
-        *radios[i] = radio;
     }
     column->addLayout(families);
     column->addSpacing(rowGap);

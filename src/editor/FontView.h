@@ -72,9 +72,6 @@ private:
     BitmapImage *m_sampleBackdrop = nullptr;
     QTextEdit *m_textExample = nullptr;
     QButtonGroup *m_radiogroup1 = nullptr;
-    QRadioButton *m_font1 = nullptr;
-    QRadioButton *m_font2 = nullptr;
-    QRadioButton *m_font3 = nullptr;
     QCheckBox *m_boldButton = nullptr;
     QCheckBox *m_italButton = nullptr;
     QSlider *m_sizeSlider = nullptr;

@@ -10,7 +10,7 @@ namespace {
 constexpr QSizeF missingPictureSize(128, 128);
 } // namespace
 
-MyImage::MyImage(QGraphicsItem *parent) : BoardElement(parent)
+MyImage::MyImage(QGraphicsItem *parent) : FilteredElement(parent)
 { }
 
 PictureCache &MyImage::s_c()

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "BoardElement.h"
+#include "FilteredElement.h"
 
 #include <QImage>
 
 class PictureCache;
 
 // A picture on the board: a catalogue picture, an own picture or a web picture, stretched to its box
-// and drawn without smoothing. It carries the effect and lock fields of the editor.
-class MyImage final : public BoardElement
+// and drawn without smoothing.
+class MyImage final : public FilteredElement
 {
     Q_OBJECT
 
@@ -28,13 +28,6 @@ public:
 
     // "global" for a catalogue picture, "my" for an own or a web picture.
     QString typeSymbol;
-    // The effect: "none", "shadow" or "glow", its colour (24-bit RGB), knockout and strength.
-    QString filtertype = QStringLiteral("none");
-    quint32 filtercolor = 0;
-    bool filternok = false;
-    double filtersize = 0;
-    // A locked picture keeps its depth when touched.
-    bool blocked = false;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

@@ -20,7 +20,7 @@ QFont fontOf(const TextStyle &style)
 
 } // namespace
 
-MyTextAreaMXML::MyTextAreaMXML(QGraphicsItem *parent) : BoardElement(parent)
+MyTextAreaMXML::MyTextAreaMXML(QGraphicsItem *parent) : FilteredElement(parent)
 {
     connect(this, &QGraphicsObject::widthChanged, this, &MyTextAreaMXML::remeasure);
 }
@@ -69,7 +69,7 @@ QVariant MyTextAreaMXML::itemChange(GraphicsItemChange change, const QVariant &v
         m_created = true;
         updateStyle();
     }
-    return BoardElement::itemChange(change, value);
+    return FilteredElement::itemChange(change, value);
 }
 
 void MyTextAreaMXML::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BoardElement.h"
+#include "FilteredElement.h"
 #include "TextStyle.h"
 
 // A text on the board: an affirmation or a caption, wrapped within its width and centred, in one of
 // the three families. Five plain fields mirror its style; updateStyle() fills them.
-class MyTextAreaMXML final : public BoardElement
+class MyTextAreaMXML final : public FilteredElement
 {
     Q_OBJECT
 
@@ -29,13 +29,6 @@ public:
     QString fontWeight;
     QString fontStyle;
     QString colorStringValue;
-
-    // The effect and the lock, as on a picture.
-    QString filtertype = QStringLiteral("none");
-    quint32 filtercolor = 0;
-    bool filternok = false;
-    double filtersize = 0;
-    bool blocked = false;
 
     // The height the text needs when wrapped within width.
     double measuredHeight(double width) const;

@@ -8,6 +8,7 @@
 #include "DailyCheck.h"
 #include "DesignScene.h"
 #include "EditorRequest.h"
+#include "FilteredElement.h"
 #include "MyAudio.h"
 #include "MyImage.h"
 #include "MyTextAreaMXML.h"
@@ -106,6 +107,17 @@ void playAppear(BoardElement *element)
     appear->setEndValue(1.0);
     appear->setEasingCurve(QEasingCurve::OutCubic);
     appear->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// A message with an OK button over a screen, gone once it is closed.
+void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
+{
+    auto *message = new OneButtonAlert(over);
+    message->setTitleText(Main::text(titleKey));
+    message->setLabelText(Main::text(textKey));
+    message->setFirstBtnText(u"OK"_s);
+    QObject::connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
+    message->open(over, true);
 }
 
 } // namespace
@@ -261,17 +273,17 @@ void TransformView::buildOptionsCallout()
     m_optionsWnd = new CalloutContainer(this);
     m_optionsWnd->setObjectName(u"optionsWnd"_s);
     m_optionsWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
-    m_optCon = new QWidget(m_optionsWnd->contentGroup());
-    m_optCon->setObjectName(u"optCon"_s);
-    (new QVBoxLayout(m_optionsWnd->contentGroup()))->addWidget(m_optCon);
-    auto *row = new QHBoxLayout(m_optCon);
+    auto *optCon = new QWidget(m_optionsWnd->contentGroup());
+    optCon->setObjectName(u"optCon"_s);
+    (new QVBoxLayout(m_optionsWnd->contentGroup()))->addWidget(optCon);
+    auto *row = new QHBoxLayout(optCon);
     const int gap = DeviceScreen::scaled(6);
     row->setSpacing(gap);
     row->setContentsMargins(gap, gap, gap, gap);
-    m_editBtn = toolButton(m_optCon, u"editBtn"_s, u"edit.png"_s, u"EDITOR_EDIT"_s);
-    m_cloneBtn = toolButton(m_optCon, u"cloneBtn"_s, u"clone.png"_s, u"EDITOR_CLONE"_s);
-    m_filtersBtn = toolButton(m_optCon, u"filtersBtn"_s, u"filters.png"_s, u"EDITOR_EFFECTS"_s);
-    m_lockBtn = toolButton(m_optCon, u"lockBtn"_s, u"unlock.png"_s, u"EDITOR_LOCK"_s);
+    m_editBtn = toolButton(optCon, u"editBtn"_s, u"edit.png"_s, u"EDITOR_EDIT"_s);
+    m_cloneBtn = toolButton(optCon, u"cloneBtn"_s, u"clone.png"_s, u"EDITOR_CLONE"_s);
+    m_filtersBtn = toolButton(optCon, u"filtersBtn"_s, u"filters.png"_s, u"EDITOR_EFFECTS"_s);
+    m_lockBtn = toolButton(optCon, u"lockBtn"_s, u"unlock.png"_s, u"EDITOR_LOCK"_s);
     row->addWidget(m_editBtn);
     row->addWidget(m_cloneBtn);
     row->addWidget(m_filtersBtn);
@@ -454,10 +466,7 @@ void TransformView::place(BoardElement *element, const QPointF &origin, const QS
     m_scene->addItem(element);
     m_inArea.append(element);
     element->setPos(origin);
-    element->setRotation(0);
-    element->setMinimumSize(QSizeF(20, 20));
-    app->setDepthCount(app->depthCount() + 1);
-    element->setDepth(app->depthCount());
+    bringToFront(element);
     element->setName(namePrefix + UniqueId::fresh());
     attachHandlers(element);
     app->objects.append(element);
@@ -477,7 +486,6 @@ MyImage *TransformView::createNewSymbol(const QString &source, const QString &ty
 {
     auto *picture = new MyImage;
     picture->typeSymbol = typeSymbol;
-    picture->blocked = false;
     place(picture, BoardRules::pictureOrigin(areaSize()), u"img"_s);
     picture->setSource(source);
     return picture;
@@ -517,7 +525,6 @@ MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
     const double width
         = BoardRules::textWidth(text->text().size(), style.size, DeviceScreen::applicationDpi());
     text->setWidth(width);
-    text->blocked = false;
     // Not laid out yet, the new text has no height: its top edge lies on the middle line.
     place(text, BoardRules::textOrigin(areaSize(), width, 0), u"ta"_s);
     text->updateStyle();
@@ -557,13 +564,15 @@ void TransformView::restyle(const QVariantMap &record)
 
 void TransformView::attachHandlers(BoardElement *element)
 {
+    // Every handler hangs on this screen, so that taking the element over again, here or on another
+    // editor screen, replaces them all rather than adding to them.
     element->setOwner(this);
     disconnect(element, nullptr, this, nullptr);
-    connect(element, &BoardElement::dragged, m_tool, [this, element](const QPointF &scenePos) {
+    connect(element, &BoardElement::dragged, this, [this, element](const QPointF &scenePos) {
         if (m_tool->targetItem() == element)
             m_tool->dragTo(scenePos);
     });
-    connect(element, &BoardElement::released, m_tool, [this, element](const QPointF &) {
+    connect(element, &BoardElement::released, this, [this, element](const QPointF &) {
         if (m_tool->targetItem() == element)
             m_tool->finishDrag();
     });
@@ -598,15 +607,12 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.removeAll(element);
         m_inArea.append(element);
     }
-    element->setMinimumSize(QSizeF(20, 20));
     setFilter(element);
-    if (auto *text = qobject_cast<MyTextAreaMXML *>(element)) {
+    if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
             double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
-        text->blocked = false;
-    } else if (auto *picture = qobject_cast<MyImage *>(element)) {
-        picture->blocked = false;
-    }
+    if (auto *filtered = qobject_cast<FilteredElement *>(element))
+        filtered->blocked = false;
     attachHandlers(element);
 }
 
@@ -644,25 +650,22 @@ void TransformView::startNew()
         element->setPos(record.value(u"x"_s).toDouble(), record.value(u"y"_s).toDouble());
         element->setSize(QSizeF(record.value(u"width"_s).toDouble(), record.value(u"height"_s).toDouble()));
         element->setRotation(record.value(u"rotation"_s).toDouble());
-        element->setMinimumSize(QSizeF(20, 20));
         element->setDepth(record.value(u"depth"_s).toDouble());
         // A voice element keeps the name a new one gets; the others keep theirs.
         element->setName(
             type == u"MyAudio" ? u"audio"_s + UniqueId::fresh() : record.value(u"name"_s).toString());
-        const auto readEffect = [&record](QString &kind, quint32 &color, double &size, bool &knockout) {
-            kind = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
-            color = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-            size = record.value(u"filtersize"_s).toDouble();
+        if (auto *filtered = qobject_cast<FilteredElement *>(element)) {
+            filtered->filtertype
+                = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
+            filtered->filtercolor
+                = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
+            filtered->filtersize = record.value(u"filtersize"_s).toDouble();
             // Knockout is on only for the text "true", never for a Boolean.
             const QVariant nok = record.value(u"filternok"_s);
-            knockout = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
-        };
-        if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
-            readEffect(text->filtertype, text->filtercolor, text->filtersize, text->filternok);
-        if (auto *picture = qobject_cast<MyImage *>(element)) {
-            readEffect(picture->filtertype, picture->filtercolor, picture->filtersize, picture->filternok);
-            picture->setSource(record.value(u"source"_s).toString());
+            filtered->filternok = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
         }
+        if (auto *picture = qobject_cast<MyImage *>(element))
+            picture->setSource(record.value(u"source"_s).toString());
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
@@ -793,14 +796,11 @@ void TransformView::showOptCallout()
 
 void TransformView::lockItem()
 {
-    bool locked = false;
-    if (auto *picture = qobject_cast<MyImage *>(m_selected.data()))
-        locked = picture->blocked = !picture->blocked;
-    else if (auto *text = qobject_cast<MyTextAreaMXML *>(m_selected.data()))
-        locked = text->blocked = !text->blocked;
-    else
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!element)
         return;
-    showLockState(locked);
+    element->blocked = !element->blocked;
+    showLockState(element->blocked);
 }
 
 void TransformView::cloneSelected()
@@ -844,25 +844,6 @@ void TransformView::tool_deleteTargetHandler()
 
 namespace {
 
-struct EffectFields
-{
-    QString *kind;
-    quint32 *color;
-    bool *knockout;
-    double *strength;
-};
-
-// The effect fields of a picture or a text; none for a voice element.
-std::optional<EffectFields> effectFieldsOf(BoardElement *element)
-{
-    if (auto *picture = qobject_cast<MyImage *>(element))
-        return EffectFields { &picture->filtertype, &picture->filtercolor, &picture->filternok,
-            &picture->filtersize };
-    if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
-        return EffectFields { &text->filtertype, &text->filtercolor, &text->filternok, &text->filtersize };
-    return std::nullopt;
-}
-
 void drawEffect(BoardElement *element, const std::optional<FilterEffect::Parameters> &parameters)
 {
     if (!parameters) {
@@ -875,14 +856,14 @@ void drawEffect(BoardElement *element, const std::optional<FilterEffect::Paramet
         element->setGraphicsEffect(new FilterEffect(*parameters));
 }
 
-std::optional<FilterEffect::Parameters> parametersFor(
-    const QString &kind, double strength, quint32 color, bool knockout)
+// The effect an element's fields describe, or none.
+std::optional<FilterEffect::Parameters> parametersOf(const FilteredElement &element)
 {
-    const QColor rgb = QColor::fromRgb(color & 0xFFFFFF);
-    if (kind == u"shadow")
-        return FilterEffect::shadow(strength, rgb, knockout);
-    if (kind == u"glow")
-        return FilterEffect::glow(strength, rgb, knockout);
+    const QColor rgb = QColor::fromRgb(element.filtercolor & 0xFFFFFF);
+    if (element.filtertype == u"shadow")
+        return FilterEffect::shadow(element.filtersize, rgb, element.filternok);
+    if (element.filtertype == u"glow")
+        return FilterEffect::glow(element.filtersize, rgb, element.filternok);
     return std::nullopt;
 }
 
@@ -890,15 +871,15 @@ std::optional<FilterEffect::Parameters> parametersFor(
 
 void TransformView::setFilter(BoardElement *element)
 {
-    if (const auto fields = effectFieldsOf(element))
-        drawEffect(
-            element, parametersFor(*fields->kind, *fields->strength, *fields->color, *fields->knockout));
+    // A voice element keeps its own glow.
+    if (auto *filtered = qobject_cast<FilteredElement *>(element))
+        drawEffect(filtered, parametersOf(*filtered));
 }
 
 void TransformView::openEffects()
 {
-    const auto fields = effectFieldsOf(m_selected);
-    if (!fields)
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!element)
         return;
     m_itemsWnd->close();
     m_optionsWnd->close();
@@ -906,46 +887,41 @@ void TransformView::openEffects()
     const QSignalBlocker radios(m_filtersGroup);
     const QSignalBlocker knockout(m_knockCheck);
     const QSignalBlocker slider(m_effectSlider);
-    QRadioButton *chosen = *fields->kind == u"shadow" ? m_shadowRadio
-        : *fields->kind == u"glow"                    ? m_glowRadio
-                                                      : m_noneRadio;
+    QRadioButton *chosen = element->filtertype == u"shadow" ? m_shadowRadio
+        : element->filtertype == u"glow"                    ? m_glowRadio
+                                                            : m_noneRadio;
     chosen->setChecked(true);
-    m_knockCheck->setChecked(*fields->knockout);
-    m_effectSlider->setValue(int(std::lround(*fields->strength)));
-    m_effectColorPicker->setColor(*fields->color);
+    m_knockCheck->setChecked(element->filternok);
+    m_effectSlider->setValue(int(std::lround(element->filtersize)));
+    m_effectColorPicker->setColor(element->filtercolor);
     m_filterWnd->open(m_optionButton, false);
 }
 
 void TransformView::updateFilter()
 {
-    const auto fields = effectFieldsOf(m_selected);
-    if (!m_filterWnd->isOpen() || !fields)
+    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
+    if (!m_filterWnd->isOpen() || !element)
         return;
-    const quint32 color = m_effectColorPicker->color();
-    const double strength = m_effectSlider->value();
-    const bool knockout = m_knockCheck->isChecked();
     if (m_filtersGroup->checkedButton() == m_noneRadio) {
         // The other three fields keep their values for the next time an effect is chosen.
-        *fields->kind = u"none"_s;
-        drawEffect(m_selected, std::nullopt);
-        return;
+        element->filtertype = u"none"_s;
+    } else {
+        element->filtertype = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
+        element->filternok = m_knockCheck->isChecked();
+        element->filtersize = m_effectSlider->value();
+        element->filtercolor = m_effectColorPicker->color();
     }
-    const QString kind = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
-    *fields->kind = kind;
-    *fields->knockout = knockout;
-    *fields->strength = strength;
-    *fields->color = color;
-    drawEffect(m_selected, parametersFor(kind, strength, color, knockout));
+    setFilter(element);
 }
 
 void TransformView::cancelEffects()
 {
-    if (const auto fields = effectFieldsOf(m_selected)) {
-        drawEffect(m_selected, std::nullopt);
-        *fields->kind = u"none"_s;
-        *fields->knockout = false;
-        *fields->strength = 0;
-        *fields->color = 0;
+    if (auto *element = qobject_cast<FilteredElement *>(m_selected.data())) {
+        drawEffect(element, std::nullopt);
+        element->filtertype = u"none"_s;
+        element->filternok = false;
+        element->filtersize = 0;
+        element->filtercolor = 0;
     }
     m_filterWnd->close();
 }
@@ -999,12 +975,7 @@ void TransformView::timerTick()
     Main *app = Main::instance();
     if (!saved) {
         // Nothing is lost: the board stays as it is, and the user learns why nothing happened.
-        auto *failure = new OneButtonAlert(this);
-        failure->setTitleText(Main::text(u"ERROR"_s));
-        failure->setLabelText(Main::text(u"SAVE_FILE_ERROR"_s));
-        failure->setFirstBtnText(u"OK"_s);
-        connect(failure, &PopUpContainer::closed, failure, &QObject::deleteLater);
-        failure->open(this, true);
+        showMessage(this, u"ERROR"_s, u"SAVE_FILE_ERROR"_s);
         return;
     }
     app->bd = picture;
@@ -1014,13 +985,7 @@ void TransformView::timerTick()
         return;
     }
     // Shown over the after-save screen, which is on top by now.
-    View *shown = navigator()->activeView();
-    auto *notice = new OneButtonAlert(shown);
-    notice->setTitleText(Main::text(u"ALERT"_s));
-    notice->setLabelText(Main::text(u"SAVE_BOARD_ERROR"_s));
-    notice->setFirstBtnText(u"OK"_s);
-    connect(notice, &PopUpContainer::closed, notice, &QObject::deleteLater);
-    notice->open(shown, true);
+    showMessage(navigator()->activeView(), u"ALERT"_s, u"SAVE_BOARD_ERROR"_s);
 }
 
 void TransformView::gotoMain_clickHandler()

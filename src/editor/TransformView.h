@@ -29,7 +29,6 @@ class QRadioButton;
 class QSlider;
 class SoundPlayer;
 class QTimer;
-class RGuideLine;
 class WaitAlert;
 
 // The work area on which a board is composed, and the hub of the app. Every screen that supplies an
@@ -159,7 +158,6 @@ private:
     ImageButton *m_optionButton = nullptr;
     CalloutContainer *m_itemsWnd = nullptr;
     CalloutContainer *m_optionsWnd = nullptr;
-    QWidget *m_optCon = nullptr;
     ImageButton *m_editBtn = nullptr;
     ImageButton *m_cloneBtn = nullptr;
     ImageButton *m_filtersBtn = nullptr;
