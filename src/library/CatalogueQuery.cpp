@@ -120,6 +120,18 @@ bool holds(QStringView text, QStringView needle, qsizetype from = 0)
     return find(text, needle, from) >= 0;
 }
 
+// The parts of a record joined by single spaces, lower-cased by QString.
+template<size_t PartCount> QString joinedLowered(const std::array<QStringView, PartCount> &parts)
+{
+    QString joined;
+    for (size_t i = 0; i < PartCount; ++i) {
+        if (i > 0)
+            joined.append(u' ');
+        joined.append(parts[i]);
+    }
+    return std::move(joined).toLower();
+}
+
 // Looks for needle (lower-cased, not empty) in the searched text of a record made of parts. The text
 // is written part by part, lower-cased, into one buffer kept from record to record. The needle is
 // looked for once the first part is written, since most hits are in a name and such a record is then
@@ -141,15 +153,8 @@ bool searchedTextHolds(
         if (i > 0)
             *out++ = u' ';
         out = appendLowered(parts[i], out);
-        if (!out) {
-            QString joined;
-            for (size_t k = 0; k < PartCount; ++k) {
-                if (k > 0)
-                    joined.append(u' ');
-                joined.append(parts[k]);
-            }
-            return holds(std::move(joined).toLower(), needle);
-        }
+        if (!out)
+            return holds(joinedLowered(parts), needle);
         if (i != 0 && i + 1 != PartCount)
             continue;
         const qsizetype written = out - start;
@@ -168,17 +173,6 @@ std::array<QStringView, 3> partsOf(const CatalogueSymbol &symbol)
 std::array<QStringView, 1> partsOf(const CatalogueAffirmation &affirmation)
 {
     return { affirmation.text };
-}
-
-template<size_t PartCount> QString joinedLowered(const std::array<QStringView, PartCount> &parts)
-{
-    QString joined;
-    for (size_t i = 0; i < PartCount; ++i) {
-        if (i > 0)
-            joined.append(u' ');
-        joined.append(parts[i]);
-    }
-    return std::move(joined).toLower();
 }
 
 template<typename Record> QList<qsizetype> search(const QList<Record> &records, const QString &query)

@@ -9,7 +9,6 @@
 #include "platform/PictureCache.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
-#include "shell/Main.h"
 #include "shell/ScrollingList.h"
 
 #include <QLinearGradient>
@@ -111,7 +110,7 @@ QStringList CatalogueScreens::wrappedLines(const QString &text, const QFont &fon
     return lines;
 }
 
-qreal CatalogueScreens::drawWrapped(
+void CatalogueScreens::drawWrapped(
     QPainter &painter, const QRectF &box, const QString &text, int maxLines, bool centred)
 {
     const QFontMetricsF metrics(painter.font());
@@ -123,7 +122,6 @@ qreal CatalogueScreens::drawWrapped(
         painter.drawText(QPointF(box.left(), y + metrics.ascent()), line);
         y += metrics.lineSpacing();
     }
-    return height;
 }
 
 QListView *CatalogueScreens::makeList(

@@ -48,8 +48,7 @@ public:
     // shortened with an ellipsis when the text goes on.
     static QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines);
     // Draws text wrapped at word boundaries into at most maxLines lines (fewer when box is lower), at
-    // the top of box or centred in it, the last line shortened with an ellipsis when the text goes
-    // on. Returns the height used.
-    static qreal drawWrapped(
+    // the top of box or centred in it, the last line shortened with an ellipsis when the text goes on.
+    static void drawWrapped(
         QPainter &painter, const QRectF &box, const QString &text, int maxLines, bool centred = false);
 };

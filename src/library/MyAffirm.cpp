@@ -120,7 +120,7 @@ void MyAffirm::listed(const SqlResult &result)
 void MyAffirm::showRows(const QList<QVariantMap> &rows)
 {
     m_affList->clear();
-    const int width = m_affList->viewport()->width() - 2 * m_affList->spacing();
+    const int width = rowWidth();
     for (const QVariantMap &row : rows) {
         const QString text = row.value(u"text"_s).toString();
         auto *item = new QListWidgetItem(m_affList);
@@ -128,7 +128,7 @@ void MyAffirm::showRows(const QList<QVariantMap> &rows)
         item->setData(TextRole, text);
         item->setData(Qt::AccessibleTextRole, text);
         MyAffirmItemRenderer *renderer = makeRow(text);
-        item->setSizeHint(QSize(qMax(1, width), renderer->height()));
+        item->setSizeHint(QSize(width, renderer->height()));
         m_affList->setItemWidget(item, renderer);
     }
     // The note says where the texts will be; it stays away while a delete empties the list.
@@ -137,9 +137,14 @@ void MyAffirm::showRows(const QList<QVariantMap> &rows)
 }
 
 // Rows span the list's width, which changes with the window and with the scroll bar.
+int MyAffirm::rowWidth() const
+{
+    return qMax(1, m_affList->viewport()->width() - 2 * m_affList->spacing());
+}
+
 void MyAffirm::fitRows()
 {
-    const int width = qMax(1, m_affList->viewport()->width() - 2 * m_affList->spacing());
+    const int width = rowWidth();
     for (int i = 0; i < m_affList->count(); ++i) {
         QListWidgetItem *item = m_affList->item(i);
         if (item->sizeHint().width() != width)

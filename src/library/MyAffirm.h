@@ -50,6 +50,7 @@ private:
     void listRows();
     void listed(const SqlResult &result);
     void showRows(const QList<QVariantMap> &rows);
+    int rowWidth() const;
     void fitRows();
     MyAffirmItemRenderer *makeRow(const QString &text);
     void rowTapped(QListWidgetItem *item);

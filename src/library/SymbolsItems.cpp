@@ -4,8 +4,6 @@
 #include "platform/DeviceScreen.h"
 #include "platform/Theme.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 // Room for the drawings of a few screens of rows, however the list is scrolled.

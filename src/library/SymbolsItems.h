@@ -18,7 +18,6 @@ public:
 
     // The width of the picture, for a DPI class: 120 at 320, 100 at 240, 50 at 160 and any other.
     static int pictureWidth(int dpiClass);
-    int pictureWidth() const { return m_pictureWidth; }
     int rowHeight() const override;
 
     // Where the picture stands in a row drawn at rect.
