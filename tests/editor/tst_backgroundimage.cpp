@@ -200,12 +200,9 @@ private slots:
     {
         QFETCH(QString, os);
         QFETCH(QStringList, after);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         BackGroundImage *view = open();
-        QCOMPARE(
-            view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }

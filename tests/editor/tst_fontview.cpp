@@ -337,19 +337,15 @@ private slots:
     void backPopsInBothEditions_data()
     {
         QTest::addColumn<QString>("os");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("android") << u"android"_s << u"BACK_BTN_ANDROID"_s;
-        QTest::newRow("ios") << u"ios"_s << u"BACK_BTN_IOS"_s;
+        QTest::newRow("android") << u"android"_s;
+        QTest::newRow("ios") << u"ios"_s;
     }
     void backPopsInBothEditions()
     {
         QFETCH(QString, os);
-        QFETCH(QString, label);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         FontView *view = open(oldRecord());
-        QCOMPARE(view->backButton()->text(), Main::text(label));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         QVERIFY(view->backButton()->isVisible());
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });

@@ -657,14 +657,12 @@ private slots:
         QFETCH(QString, os);
         QFETCH(QString, screen);
         QFETCH(QVariantMap, query);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         m_fixture->navigator()->pushView(screen, query);
         // While its screen shows, the back button sits in the shared action bar.
         auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         QVERIFY(back && back->isVisible());
-        QCOMPARE(back->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(back->text(), TestSupport::backLabel(os));
         TestSupport::tap(back);
         if (os == u"ios")
             QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });

@@ -327,9 +327,7 @@ private slots:
     {
         QFETCH(QString, os);
         QFETCH(QStringList, after);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         insert(u"x"_s);
         MyAffirm *view = open();
         TestSupport::tap(view->helpButton());
@@ -337,8 +335,7 @@ private slots:
         QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
         m_fixture->navigator()->popView();
         QCOMPARE(m_fixture->top(), view);
-        QCOMPARE(
-            view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }

@@ -136,9 +136,7 @@ private slots:
 
     void theOtherEditionHasNoExitButtonAndNoBackKeyOfItsOwn()
     {
-        Settings settings = TestSupport::testSettings();
-        settings.os = u"ios"_s;
-        start(settings);
+        start(TestSupport::editionSettings(u"ios"_s));
         auto *menu = static_cast<FirstView *>(m_fixture->top());
         QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_NAME_IOS"_s));
         QVERIFY(!menu->exitButton()->isVisible());

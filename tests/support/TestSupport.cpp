@@ -74,6 +74,18 @@ Settings testSettings(const QSize &screen, double density)
     return settings;
 }
 
+Settings editionSettings(const QString &os)
+{
+    Settings settings = testSettings();
+    settings.os = os;
+    return settings;
+}
+
+QString backLabel(const QString &os)
+{
+    return Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s);
+}
+
 void addDpiClassRows(int highestDpi)
 {
     QTest::addColumn<QSize>("screen");

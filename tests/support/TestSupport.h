@@ -49,6 +49,10 @@ QString sourceDir();
 
 // Settings for an app under test: no splash wait, the given device screen.
 Settings testSettings(const QSize &screen = QSize(1024, 768), double density = 0);
+// The same, on the default screen, for the edition os ("android" or "ios").
+Settings editionSettings(const QString &os);
+// What the back button reads in the edition os.
+QString backLabel(const QString &os);
 
 // The columns "screen", "density" and "dpi" and one row per DPI class (160, 240, 320) up to
 // highestDpi, for tests that look at a screen at every class.
