@@ -156,10 +156,7 @@ private slots:
         QFETCH(bool, picture);
         start();
         BackGroundImage *view = open();
-        bool dropped = false;
-        m_fixture->app().conn->execute(
-            u"DROP TABLE options"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
-        QTRY_VERIFY(dropped);
+        QVERIFY(m_fixture->execute(u"DROP TABLE options"_s));
         if (picture) {
             tapRow(view, 1);
         } else {

@@ -320,10 +320,7 @@ private slots:
     {
         start();
         FontView *view = open(newRecord(u"Calm"_s));
-        bool dropped = false;
-        m_fixture->app().conn->execute(
-            u"DROP TABLE myaffirm"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
-        QTRY_VERIFY(dropped);
+        QVERIFY(m_fixture->execute(u"DROP TABLE myaffirm"_s));
         const QVariantMap before = view->record();
         TestSupport::tap(view->saveButton());
         QTRY_VERIFY(!m_fixture->app().conn->isRunning());

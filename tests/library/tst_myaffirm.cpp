@@ -212,7 +212,8 @@ private slots:
         start();
         insert(u"a"_s);
         insert(u"b"_s);
-        execute(u"CREATE TRIGGER keep BEFORE DELETE ON myaffirm BEGIN SELECT RAISE(ABORT, 'kept'); END"_s);
+        QVERIFY(m_fixture->execute(
+            u"CREATE TRIGGER keep BEFORE DELETE ON myaffirm BEGIN SELECT RAISE(ABORT, 'kept'); END"_s));
         MyAffirm *view = open();
         TestSupport::tap(view->row(0)->deleteButton());
         answer(view, true);
@@ -408,14 +409,6 @@ private:
         if (!QTest::qWaitFor([&] { return done; }))
             QTest::qFail("the insert did not complete", __FILE__, __LINE__);
         return inserted;
-    }
-
-    void execute(const QString &statement)
-    {
-        bool done = false;
-        m_fixture->app().conn->execute(
-            statement, {}, this, [&](const SqlResult &result) { done = result.ok; });
-        QTRY_VERIFY(done);
     }
 
     QList<Row> table()

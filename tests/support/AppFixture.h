@@ -49,6 +49,8 @@ public:
     void standInForEditor();
     // Brings the app's window to the front; true once it has the keyboard.
     bool activateWindow();
+    // Runs statement on the app's main connection and waits for it; true once it ran without an error.
+    bool execute(const QString &statement);
 
     // The app's main database opened a second time, as another program would read it.
     static QSqlDatabase mainDatabase();
