@@ -56,7 +56,7 @@ private slots:
         TestSupport::tap(view->helpButton());
         m_fixture->navigator()->popView();
         checkRows(view);
-        tapRow(view, 0);
+        TestSupport::tapRow(view->bgList(), 0);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         m_fixture->navigator()->popView();
         QCOMPARE(m_fixture->top(), view);
@@ -111,7 +111,7 @@ private slots:
         start();
         m_fixture->app().bgColor = u"0x123456"_s;
         BackGroundImage *view = open();
-        tapRow(view, 4);
+        TestSupport::tapRow(view->bgList(), 4);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor gets an empty request after a picture.
         const QVariant request = m_fixture->top()->data();
@@ -158,7 +158,7 @@ private slots:
         BackGroundImage *view = open();
         QVERIFY(m_fixture->execute(u"DROP TABLE options"_s));
         if (picture) {
-            tapRow(view, 1);
+            TestSupport::tapRow(view->bgList(), 1);
         } else {
             pickColour(view, u"00ff00"_s);
             TestSupport::tap(view->saveColorButton());
@@ -291,14 +291,6 @@ private:
             QCOMPARE(model->index(row, 0).data(BackgroundItemRenderer::SourceRole).toString(),
                 u"en/bg/"_s + QString::number(row + 1) + u".jpg"_s);
         }
-    }
-
-    void tapRow(BackGroundImage *view, int row)
-    {
-        QListView *list = view->bgList();
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        TestSupport::tap(list->viewport(), list->visualRect(index).center());
     }
 
     void pickColour(BackGroundImage *view, const QString &digits)

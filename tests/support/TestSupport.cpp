@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -123,6 +124,13 @@ void tap(QWidget *widget, const QPoint &pos)
 {
     const QPoint local = pos == QPoint(-1, -1) ? widget->rect().center() : pos;
     tapWindowAt(widget->window(), widget->mapTo(widget->window(), local));
+}
+
+void tapRow(QListView *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    tap(list->viewport(), list->visualRect(index).center());
 }
 
 QString saveScreen(QWidget *widget, const QString &name)

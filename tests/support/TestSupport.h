@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 class Main;
+class QListView;
 class QWidget;
 
 namespace TestSupport {
@@ -65,6 +66,8 @@ bool startAndWait(Main &app, int timeoutMs = 15000);
 void tapWindowAt(QWidget *window, const QPoint &windowPos);
 // A press and release at the centre (or pos) of widget, delivered as a real touch would be.
 void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
+// A tap on the middle of the row of list, scrolled into view first.
+void tapRow(QListView *list, int row);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
