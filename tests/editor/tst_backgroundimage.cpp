@@ -13,7 +13,6 @@
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -92,7 +91,7 @@ private slots:
         start();
         m_fixture->app().bgImage = u"en/bg/3.jpg"_s;
         BackGroundImage *view = open();
-        pickColour(view, u"0000ff"_s);
+        TestSupport::pickColour(view->bgColorPicker(), u"0000ff"_s);
         TestSupport::tap(view->saveColorButton());
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor is opened without a request.
@@ -134,7 +133,7 @@ private slots:
         start();
         BackGroundImage *view = open();
         const OptionsRow before = optionsRow();
-        pickColour(view, u"ff0000"_s);
+        TestSupport::pickColour(view->bgColorPicker(), u"ff0000"_s);
         QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
         QTest::qWait(20);
         QCOMPARE(m_fixture->topName(), u"BackGroundImage"_s);
@@ -160,7 +159,7 @@ private slots:
         if (picture) {
             TestSupport::tapRow(view->bgList(), 1);
         } else {
-            pickColour(view, u"00ff00"_s);
+            TestSupport::pickColour(view->bgColorPicker(), u"00ff00"_s);
             TestSupport::tap(view->saveColorButton());
         }
         QTRY_VERIFY(!m_fixture->app().conn->isRunning());
@@ -291,16 +290,6 @@ private:
             QCOMPARE(model->index(row, 0).data(BackgroundItemRenderer::SourceRole).toString(),
                 u"en/bg/"_s + QString::number(row + 1) + u".jpg"_s);
         }
-    }
-
-    void pickColour(BackGroundImage *view, const QString &digits)
-    {
-        TestSupport::tap(view->bgColorPicker());
-        QLineEdit *input = view->bgColorPicker()->callout()->hexInput();
-        input->selectAll();
-        QTest::keyClicks(input, digits);
-        QTest::keyClick(input, Qt::Key_Return);
-        QVERIFY(!view->bgColorPicker()->callout()->isOpen());
     }
 
     OptionsRow optionsRow()

@@ -14,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -209,7 +208,7 @@ private slots:
         QFETCH(bool, old);
         start();
         FontView *view = open(old ? oldRecord() : newRecord(Main::text(u"YOUR_TEXT"_s)));
-        pickColour(view, u"ff0000"_s);
+        TestSupport::pickColour(view->fontColorPicker(), u"ff0000"_s);
         QCOMPARE(view->record().value(u"colorStringValue"_s).toString(), u"0xff0000"_s);
         QCOMPARE(view->textExample()->palette().color(QPalette::Text), QColor(Qt::red));
         TestSupport::tap(view->familyRadio(2));
@@ -272,7 +271,7 @@ private slots:
         start();
         const int before = storedTexts().size();
         FontView *view = open(old ? oldRecord() : newRecord(u"Calm"_s));
-        pickColour(view, u"00ff00"_s);
+        TestSupport::pickColour(view->fontColorPicker(), u"00ff00"_s);
         view->textExample()->setPlainText(text);
         TestSupport::tap(view->saveButton());
         QTRY_COMPARE(m_fixture->top()->viewName(), u"TransformView"_s);
@@ -405,16 +404,6 @@ private:
     }
 
     FontView *open(const QVariantMap &record) { return m_fixture->open<FontView>(u"FontView"_s, record); }
-
-    void pickColour(FontView *view, const QString &digits)
-    {
-        TestSupport::tap(view->fontColorPicker());
-        QLineEdit *input = view->fontColorPicker()->callout()->hexInput();
-        input->selectAll();
-        QTest::keyClicks(input, digits);
-        QTest::keyClick(input, Qt::Key_Return);
-        QVERIFY(!view->fontColorPicker()->callout()->isOpen());
-    }
 
     void checkSample(
         FontView *view, const QString &family, bool bold, bool italic, int size, const QColor &color)

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "editor/Callout.h"
+#include "editor/ColorPicker.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
@@ -7,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -131,6 +134,16 @@ void tapRow(QListView *list, int row)
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     tap(list->viewport(), list->visualRect(index).center());
+}
+
+void pickColour(ColorPicker *picker, const QString &digits)
+{
+    tap(picker);
+    QLineEdit *input = picker->callout()->hexInput();
+    input->selectAll();
+    QTest::keyClicks(input, digits);
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(!picker->callout()->isOpen());
 }
 
 QString saveScreen(QWidget *widget, const QString &name)

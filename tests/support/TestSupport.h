@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class ColorPicker;
 class Main;
 class QListView;
 class QWidget;
@@ -68,6 +69,8 @@ void tapWindowAt(QWidget *window, const QPoint &windowPos);
 void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
 // A tap on the middle of the row of list, scrolled into view first.
 void tapRow(QListView *list, int row);
+// Opens the palette of picker, types the hex digits over the code and confirms them with Enter.
+void pickColour(ColorPicker *picker, const QString &digits);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
