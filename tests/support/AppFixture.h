@@ -27,7 +27,6 @@ public:
     // and the new one finds the storage as the old one left it.
     bool start(const Settings &settings = TestSupport::testSettings());
 
-    const TestSupport::TemporaryStorage &storage() const { return m_storage; }
     // The started app and what it asked of the device.
     Main &app() const { return *m_app; }
     RecordingDeviceServices &device() const { return *m_device; }
