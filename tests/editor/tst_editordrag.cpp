@@ -32,6 +32,18 @@ MyImage *placedPicture(EditorFixture &fixture, const QRectF &box, double rotatio
     return picture;
 }
 
+// Selects the element whose centre is at centre and turns it by degrees with its rotation grip; the
+// finger stays down.
+void startTurn(EditorFixture &fixture, const QPointF &centre, double degrees)
+{
+    fixture.tap(centre);
+    const QPointF grip = fixture.editor()->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
+    const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
+    const double target = startAngle + degrees * M_PI / 180.0;
+    fixture.press(grip);
+    fixture.moveTo(centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+}
+
 } // namespace
 
 // Scripts of presses, moves and releases on the real editor, each with the element's geometry
@@ -192,13 +204,7 @@ private slots:
         MyImage *turning = placedPicture(*m_fixture, QRectF(400, 300, 120, 80), 0);
         TransformView *editor = m_fixture->editor();
         const QPointF centre = turning->mapToScene(QPointF(60, 40));
-        m_fixture->tap(centre);
-        const QPointF grip = editor->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
-        const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
-        const double target = startAngle + angle * M_PI / 180.0;
-        m_fixture->press(grip);
-        m_fixture->moveTo(
-            centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+        startTurn(*m_fixture, centre, angle);
         QVERIFY2(
             std::abs(turning->rotation() - expected) < 0.6, qPrintable(QString::number(turning->rotation())));
         QCOMPARE(editor->rotateGuideGroup()->childItems().size(), rays);
@@ -235,13 +241,7 @@ private slots:
         QTest::qWait(300);
         // Turn the plane until it lies at the house's angle: a ray from each, while the finger is down.
         const QPointF centre = centreOf(plane);
-        m_fixture->tap(centre);
-        const QPointF grip = editor->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
-        const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
-        const double target = startAngle + 19 * M_PI / 180.0;
-        m_fixture->press(grip);
-        m_fixture->moveTo(
-            centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+        startTurn(*m_fixture, centre, 19);
         QCOMPARE(plane->rotation(), 20.0);
         TestSupport::saveScreen(app.window(), u"editor-turn-"_s + QString::number(dpi));
         m_fixture->release(centre);
