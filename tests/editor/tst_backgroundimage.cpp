@@ -15,7 +15,6 @@
 
 #include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;

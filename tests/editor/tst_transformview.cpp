@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, sent);
         QVariantMap request = EditorFixture::textRequest(u"Brave"_s, 28);
         request.insert(u"colorStringValue"_s, color);
-        TransformView *editor = m_fixture->openEditor(request);
+        m_fixture->openEditor(request);
         auto *text = only<MyTextAreaMXML>(m_fixture->app().objects);
         m_fixture->doubleTap(centreOf(text));
         QCOMPARE(m_fixture->topName(), u"FontView"_s);
@@ -298,7 +298,6 @@ private slots:
         QCOMPARE(record.value(u"fontValue"_s), u"Verdana"_s);
         QCOMPARE(record.value(u"filtertype"_s), u"none"_s);
         QCOMPARE(record.value(u"filternok"_s), QVariant(false));
-        Q_UNUSED(editor)
     }
 
     void cloningMakesAFreshCopy()
@@ -417,10 +416,9 @@ private slots:
 
     void aVoiceElementPlaysAndStops()
     {
-        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
-        m_fixture->openEditor(
+        m_fixture->openEditor(EditorFixture::symbolRequest());
+        TransformView *editor = m_fixture->openEditor(
             QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice9.mp3"_s }, { u"name"_s, u"Hi"_s } });
-        editor = m_fixture->editor();
         auto *voice = only<MyAudio>(m_fixture->app().objects);
         auto *picture = only<MyImage>(m_fixture->app().objects);
         picture->setPos(10, 10);
@@ -429,10 +427,8 @@ private slots:
         QVERIFY(editor->optionButton()->isVisible());
 
         QSignalSpy requests(voice, &MyAudio::playSound);
-        const QPointF button = voice->mapToScene(voice->playBtn()->geometry().center());
         const QPointF onButton = voice->mapToScene(
             QPointF(MyAudio::innerSpace + voice->playBtn()->width() / 2.0, voice->height() / 2));
-        Q_UNUSED(button)
         for (int i = 0; i < 2; ++i)
             m_fixture->tap(onButton);
         QCOMPARE(requests.count(), 2);
