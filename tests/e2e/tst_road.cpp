@@ -10,14 +10,13 @@
 #include "library/SymbolsView.h"
 #include "platform/CalloutContainer.h"
 #include "platform/HandleControl.h"
-#include "platform/PopUpSkin.h"
 #include "platform/TransformToolSkin.h"
 #include "platform/ViewNavigator.h"
 #include "shell/FirstView.h"
 #include "shell/ImageButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -33,7 +32,6 @@
 #include <QTextEdit>
 
 #include <cmath>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,12 +46,9 @@ private slots:
 
     void composingAndSavingABoard()
     {
-        PopUpSkin::setFadeDuration(0);
-        TestSupport::TemporaryStorage storage;
-        Main app(TestSupport::testSettings());
-        auto device = std::make_unique<RecordingDeviceServices>();
-        app.setDeviceServices(std::move(device));
-        QVERIFY(TestSupport::startAndWait(app));
+        AppFixture fixture;
+        QVERIFY(fixture.start());
+        Main &app = fixture.app();
         ViewNavigator *stack = app.navigator();
         const auto top = [stack] { return stack->activeView(); };
 

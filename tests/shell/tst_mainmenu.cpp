@@ -38,10 +38,8 @@ private slots:
     {
         QFETCH(int, key);
         start();
-        QWidget *window = m_fixture->app().window();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key(key));
+        QVERIFY(m_fixture->activateWindow());
+        QTest::keyClick(m_fixture->app().window(), Qt::Key(key));
         QCOMPARE(m_fixture->topName(), u"ExitView"_s);
         QCOMPARE(m_fixture->device().exitRequests, 0);
         QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_EXIT"_s));
