@@ -10,14 +10,13 @@
 #include "library/SymbolsView.h"
 #include "platform/CalloutContainer.h"
 #include "platform/HandleControl.h"
-#include "platform/PopUpSkin.h"
 #include "platform/TransformToolSkin.h"
 #include "platform/ViewNavigator.h"
 #include "shell/FirstView.h"
 #include "shell/ImageButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "support/RecordingDeviceServices.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -33,21 +32,8 @@
 #include <QTextEdit>
 
 #include <cmath>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A tap on the row of a list at index.
-void tapRow(QListView *list, int row)
-{
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    TestSupport::tap(list->viewport(), list->visualRect(index).center());
-}
-
-} // namespace
 
 // The road of a new user: the main menu, a new board, a catalogue picture dragged and turned, an
 // affirmation styled in the text style editor, and the board saved as a picture.
@@ -60,12 +46,9 @@ private slots:
 
     void composingAndSavingABoard()
     {
-        PopUpSkin::setFadeDuration(0);
-        TestSupport::TemporaryStorage storage;
-        Main app(TestSupport::testSettings());
-        auto device = std::make_unique<RecordingDeviceServices>();
-        app.setDeviceServices(std::move(device));
-        QVERIFY(TestSupport::startAndWait(app));
+        AppFixture fixture;
+        QVERIFY(fixture.start());
+        Main &app = fixture.app();
         ViewNavigator *stack = app.navigator();
         const auto top = [stack] { return stack->activeView(); };
 
@@ -78,9 +61,9 @@ private slots:
         // The first symbol category, then its first symbol.
         auto *categories = static_cast<CategoryView *>(top())->categoryList();
         QVERIFY(categories->model()->rowCount() >= 12);
-        tapRow(categories, 0);
+        TestSupport::tapRow(categories, 0);
         QCOMPARE(top()->viewName(), u"SymbolsView"_s);
-        tapRow(static_cast<SymbolsView *>(top())->symbolsList(), 0);
+        TestSupport::tapRow(static_cast<SymbolsView *>(top())->symbolsList(), 0);
         QCOMPARE(top()->viewName(), u"TransformView"_s);
         auto *editor = static_cast<TransformView *>(top());
         QCOMPARE(app.objects.size(), 1);
@@ -111,9 +94,9 @@ private slots:
         TestSupport::tap(editor->itemsButton());
         TestSupport::tap(editor->itemsWnd()->findChild<QAbstractButton *>(u"affItemBtn"_s));
         QCOMPARE(top()->viewName(), u"CategoryView"_s);
-        tapRow(static_cast<CategoryView *>(top())->categoryList(), 0);
+        TestSupport::tapRow(static_cast<CategoryView *>(top())->categoryList(), 0);
         QCOMPARE(top()->viewName(), u"Affirm"_s);
-        tapRow(static_cast<Affirm *>(top())->symbolsList(), 0);
+        TestSupport::tapRow(static_cast<Affirm *>(top())->symbolsList(), 0);
         QCOMPARE(top()->viewName(), u"FontView"_s);
         auto *style = static_cast<FontView *>(top());
         const QString affirmation = style->textExample()->toPlainText();

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "editor/BoardElement.h"
+
 #include <QGraphicsView>
 #include <QTest>
 
@@ -41,6 +43,12 @@ void EditorFixture::release(const QPointF &areaPoint)
     QTest::mouseRelease(area(), Qt::LeftButton, Qt::NoModifier, areaPoint.toPoint());
 }
 
+void EditorFixture::tap(const QPointF &areaPoint)
+{
+    press(areaPoint);
+    release(areaPoint);
+}
+
 void EditorFixture::doubleTap(const QPointF &areaPoint)
 {
     QTest::mouseDClick(area(), Qt::LeftButton, Qt::NoModifier, areaPoint.toPoint());
@@ -64,4 +72,9 @@ QVariantMap EditorFixture::textRequest(const QString &text, double size)
     return { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, text }, { u"sizeValue"_s, size },
         { u"fontValue"_s, u"Verdana"_s }, { u"fontWeight"_s, u"normal"_s }, { u"fontStyle"_s, u"normal"_s },
         { u"colorStringValue"_s, u"0x000000"_s } };
+}
+
+QPointF centreOf(const BoardElement *element)
+{
+    return element->mapToScene(element->boundingRect().center());
 }

@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+class BoardElement;
+
 // A started app showing an editor screen, with presses, moves and releases on its design area
 // delivered as a finger or a mouse would deliver them.
 class EditorFixture final : public AppFixture
@@ -19,6 +21,8 @@ public:
     void press(const QPointF &areaPoint);
     void moveTo(const QPointF &areaPoint);
     void release(const QPointF &areaPoint);
+    // Press and release at one point.
+    void tap(const QPointF &areaPoint);
     void doubleTap(const QPointF &areaPoint);
     // Press, move in steps, release.
     void drag(const QPointF &from, const QPointF &to, int steps = 8);
@@ -29,3 +33,6 @@ public:
 private:
     QWidget *area() const;
 };
+
+// The middle of element's box on the board.
+QPointF centreOf(const BoardElement *element);

@@ -13,10 +13,8 @@
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -56,7 +54,7 @@ private slots:
         TestSupport::tap(view->helpButton());
         m_fixture->navigator()->popView();
         checkRows(view);
-        tapRow(view, 0);
+        TestSupport::tapRow(view->bgList(), 0);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         m_fixture->navigator()->popView();
         QCOMPARE(m_fixture->top(), view);
@@ -92,7 +90,7 @@ private slots:
         start();
         m_fixture->app().bgImage = u"en/bg/3.jpg"_s;
         BackGroundImage *view = open();
-        pickColour(view, u"0000ff"_s);
+        TestSupport::pickColour(view->bgColorPicker(), u"0000ff"_s);
         TestSupport::tap(view->saveColorButton());
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor is opened without a request.
@@ -111,7 +109,7 @@ private slots:
         start();
         m_fixture->app().bgColor = u"0x123456"_s;
         BackGroundImage *view = open();
-        tapRow(view, 4);
+        TestSupport::tapRow(view->bgList(), 4);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor gets an empty request after a picture.
         const QVariant request = m_fixture->top()->data();
@@ -134,7 +132,7 @@ private slots:
         start();
         BackGroundImage *view = open();
         const OptionsRow before = optionsRow();
-        pickColour(view, u"ff0000"_s);
+        TestSupport::pickColour(view->bgColorPicker(), u"ff0000"_s);
         QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
         QTest::qWait(20);
         QCOMPARE(m_fixture->topName(), u"BackGroundImage"_s);
@@ -156,14 +154,11 @@ private slots:
         QFETCH(bool, picture);
         start();
         BackGroundImage *view = open();
-        bool dropped = false;
-        m_fixture->app().conn->execute(
-            u"DROP TABLE options"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
-        QTRY_VERIFY(dropped);
+        QVERIFY(m_fixture->execute(u"DROP TABLE options"_s));
         if (picture) {
-            tapRow(view, 1);
+            TestSupport::tapRow(view->bgList(), 1);
         } else {
-            pickColour(view, u"00ff00"_s);
+            TestSupport::pickColour(view->bgColorPicker(), u"00ff00"_s);
             TestSupport::tap(view->saveColorButton());
         }
         QTRY_VERIFY(!m_fixture->app().conn->isRunning());
@@ -200,12 +195,9 @@ private slots:
     {
         QFETCH(QString, os);
         QFETCH(QStringList, after);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         BackGroundImage *view = open();
-        QCOMPARE(
-            view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
@@ -297,24 +289,6 @@ private:
             QCOMPARE(model->index(row, 0).data(BackgroundItemRenderer::SourceRole).toString(),
                 u"en/bg/"_s + QString::number(row + 1) + u".jpg"_s);
         }
-    }
-
-    void tapRow(BackGroundImage *view, int row)
-    {
-        QListView *list = view->bgList();
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        TestSupport::tap(list->viewport(), list->visualRect(index).center());
-    }
-
-    void pickColour(BackGroundImage *view, const QString &digits)
-    {
-        TestSupport::tap(view->bgColorPicker());
-        QLineEdit *input = view->bgColorPicker()->callout()->hexInput();
-        input->selectAll();
-        QTest::keyClicks(input, digits);
-        QTest::keyClick(input, Qt::Key_Return);
-        QVERIFY(!view->bgColorPicker()->callout()->isOpen());
     }
 
     OptionsRow optionsRow()

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,8 +53,7 @@ private slots:
         voice->setPos(editor->areaSize().width() - voice->width() - 10,
             editor->areaSize().height() - voice->height() - 10);
         // Selected, so the handles would show if they were drawn.
-        m_fixture->press(QPointF(100, 100));
-        m_fixture->release(QPointF(100, 100));
+        m_fixture->tap(QPointF(100, 100));
 
         TestSupport::tap(editor->saveButton());
         QVERIFY(qobject_cast<WaitAlert *>(PopUpContainer::topOpen()));
@@ -78,7 +76,7 @@ private slots:
 
         // The voice element is left out of the picture (only the red background shows where it
         // was) and is back on the board afterwards.
-        const QPoint voiceCentre = voice->mapToScene(voice->boundingRect().center()).toPoint();
+        const QPoint voiceCentre = centreOf(voice).toPoint();
         const QColor there = written.pixelColor(voiceCentre);
         QVERIFY2(there.red() > 230 && there.green() < 30 && there.blue() < 30, qPrintable(there.name()));
         QVERIFY(voice->isVisible());

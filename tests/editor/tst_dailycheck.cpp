@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -39,22 +38,10 @@ const QByteArray offerJson
     = R"({"title": "Sunrise", "atlas": "http://127.0.0.1:9/symbols/sunrise.png", "desc": "I greet each day with joy"})";
 
 // The pass column of the options row in the working main database, read as another program would.
-QString storedPass(const QString &storageDir)
+QString storedPass()
 {
-    const QString name = u"pass-reader"_s;
-    QString pass;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(storageDir + u"/db/main.db"_s);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(u"SELECT pass FROM options WHERE id = 1"_s) && query.next())
-                pass = query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return pass;
+    QSqlQuery query(u"SELECT pass FROM options WHERE id = 1"_s, AppFixture::mainDatabase());
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 } // namespace
@@ -161,7 +148,7 @@ private slots:
     {
         startWith(json(offerJson));
         QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
+        QCOMPARE(storedPass(), u"pass"_s);
         DailyCheck *check = newCheck();
         QVERIFY(runCheck(check));
 
@@ -179,7 +166,7 @@ private slots:
 
         // The stamp of the check is kept at once and in the options row.
         QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
-        QTRY_COMPARE(storedPass(m_fixture->storage().storageDir()), QString::number(newYearStamp));
+        QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
     }
 
     void theCheckWaitsForItsDelay()
@@ -255,7 +242,7 @@ private slots:
         QCOMPARE(m_fixture->app().startImage, u"earlier picture"_s);
         QCOMPARE(m_fixture->app().startDesc, u"earlier text"_s);
         QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
+        QCOMPARE(storedPass(), u"pass"_s);
         // The next activation asks again.
         QVERIFY(!runCheck(check));
         QVERIFY(refused ? m_server->requests.isEmpty() : m_server->requests.size() > asked);
@@ -350,7 +337,7 @@ private slots:
         QCOMPARE(m_fixture->topName(), u"FirstView"_s);
         QCOMPARE(m_fixture->app().startTitle, QString());
         QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(m_fixture->storage().storageDir()), u"pass"_s);
+        QCOMPARE(storedPass(), u"pass"_s);
     }
 
 private:

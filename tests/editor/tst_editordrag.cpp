@@ -32,6 +32,18 @@ MyImage *placedPicture(EditorFixture &fixture, const QRectF &box, double rotatio
     return picture;
 }
 
+// Selects the element whose centre is at centre and turns it by degrees with its rotation grip; the
+// finger stays down.
+void startTurn(EditorFixture &fixture, const QPointF &centre, double degrees)
+{
+    fixture.tap(centre);
+    const QPointF grip = fixture.editor()->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
+    const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
+    const double target = startAngle + degrees * M_PI / 180.0;
+    fixture.press(grip);
+    fixture.moveTo(centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+}
+
 } // namespace
 
 // Scripts of presses, moves and releases on the real editor, each with the element's geometry
@@ -78,8 +90,7 @@ private slots:
         QFETCH(double, rotation);
         MyImage *picture = placedPicture(*m_fixture, QRectF(200, 200, 100, 100), 0);
         // A first touch selects the picture.
-        m_fixture->press(QPointF(250, 250));
-        m_fixture->release(QPointF(250, 250));
+        m_fixture->tap(QPointF(250, 250));
         TransformToolSkin *skin = m_fixture->editor()->tool()->skin();
         const QMap<QString, QGraphicsItem *> grips {
             { u"rotate"_s, skin->rotateControl() },
@@ -133,8 +144,7 @@ private slots:
         TransformView *editor = m_fixture->openEditor();
         const double right = editor->areaSize().width();
         MyImage *picture = placedPicture(*m_fixture, QRectF(right - 105, 300, 100, 100), 0);
-        m_fixture->press(picture->mapToScene(QPointF(50, 50)));
-        m_fixture->release(picture->mapToScene(QPointF(50, 50)));
+        m_fixture->tap(picture->mapToScene(QPointF(50, 50)));
         HandleControl *rotate = m_fixture->editor()->tool()->skin()->rotateControl();
         const QPointF grip = rotate->mapToScene(QPointF(0, 0));
         const QPointF centre = picture->mapToScene(QPointF(50, 50));
@@ -194,14 +204,7 @@ private slots:
         MyImage *turning = placedPicture(*m_fixture, QRectF(400, 300, 120, 80), 0);
         TransformView *editor = m_fixture->editor();
         const QPointF centre = turning->mapToScene(QPointF(60, 40));
-        m_fixture->press(centre);
-        m_fixture->release(centre);
-        const QPointF grip = editor->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
-        const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
-        const double target = startAngle + angle * M_PI / 180.0;
-        m_fixture->press(grip);
-        m_fixture->moveTo(
-            centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+        startTurn(*m_fixture, centre, angle);
         QVERIFY2(
             std::abs(turning->rotation() - expected) < 0.6, qPrintable(QString::number(turning->rotation())));
         QCOMPARE(editor->rotateGuideGroup()->childItems().size(), rays);
@@ -237,15 +240,8 @@ private slots:
         voice->setPos(area.width() * 0.55, area.height() * 0.7);
         QTest::qWait(300);
         // Turn the plane until it lies at the house's angle: a ray from each, while the finger is down.
-        const QPointF centre = plane->mapToScene(plane->boundingRect().center());
-        m_fixture->press(centre);
-        m_fixture->release(centre);
-        const QPointF grip = editor->tool()->skin()->rotateControl()->mapToScene(QPointF(0, 0));
-        const double startAngle = std::atan2(grip.y() - centre.y(), grip.x() - centre.x());
-        const double target = startAngle + 19 * M_PI / 180.0;
-        m_fixture->press(grip);
-        m_fixture->moveTo(
-            centre + QPointF(std::cos(target), std::sin(target)) * QLineF(centre, grip).length());
+        const QPointF centre = centreOf(plane);
+        startTurn(*m_fixture, centre, 19);
         QCOMPARE(plane->rotation(), 20.0);
         TestSupport::saveScreen(app.window(), u"editor-turn-"_s + QString::number(dpi));
         m_fixture->release(centre);

@@ -45,11 +45,6 @@ FilterEffect *effectOf(BoardElement *element)
     return qobject_cast<FilterEffect *>(element->graphicsEffect());
 }
 
-QPointF centreOf(const BoardElement *element)
-{
-    return element->mapToScene(element->boundingRect().center());
-}
-
 } // namespace
 
 class TestEffects final : public QObject
@@ -74,8 +69,7 @@ private slots:
         auto *text = static_cast<MyTextAreaMXML *>(app.objects.first());
         QVERIFY(effectOf(text));
         QCOMPARE(effectOf(text)->parameters(), FilterEffect::glow(12, QColor(0, 0, 255)));
-        m_fixture->press(centreOf(text));
-        m_fixture->release(centreOf(text));
+        m_fixture->tap(centreOf(text));
         editor->openEffects();
         QVERIFY(editor->filterWnd()->isOpen());
         QVERIFY(editor->glowRadio()->isChecked());
@@ -168,8 +162,7 @@ private slots:
         editor = m_fixture->editor();
         BoardElement *other = m_fixture->app().objects.last();
         other->setPos(300, 300);
-        m_fixture->press(centreOf(other));
-        m_fixture->release(centreOf(other));
+        m_fixture->tap(centreOf(other));
         QVERIFY(!editor->filterWnd()->isOpen());
         editor->effectSlider()->setValue(20);
         QCOMPARE(picture->filtersize, 5.0);
@@ -204,8 +197,7 @@ private slots:
         QSignalSpy ended(editor->player(), &SoundPlayer::ended);
         const QPointF button = voice->mapToScene(
             QPointF(MyAudio::innerSpace + voice->playBtn()->width() / 2.0, voice->height() / 2));
-        m_fixture->press(button);
-        m_fixture->release(button);
+        m_fixture->tap(button);
         QVERIFY(voice->isPlaying);
         QCOMPARE(voice->playBtn()->imageDisplay()->source(), u"icons/stop_sound.png"_s);
         QVERIFY(ended.wait(10000));
@@ -262,8 +254,7 @@ private slots:
         text->setPos(area.width() * 0.2, area.height() * 0.65);
         QTest::qWait(300);
         const auto styleOf = [&](BoardElement *element, QRadioButton *kind, int value, quint32 color) {
-            m_fixture->press(centreOf(element));
-            m_fixture->release(centreOf(element));
+            m_fixture->tap(centreOf(element));
             editor->openEffects();
             editor->effectColorPicker()->setColor(color);
             TestSupport::tap(kind);
@@ -286,8 +277,7 @@ private:
         TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
         BoardElement *picture = m_fixture->app().objects.first();
         picture->setPos(40, 40);
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         TestSupport::tap(editor->optionButton());
         TestSupport::tap(editor->filtersButton());
         if (!editor->filterWnd()->isOpen())

@@ -14,10 +14,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QSqlQuery>
 #include <QTest>
@@ -209,7 +207,7 @@ private slots:
         QFETCH(bool, old);
         start();
         FontView *view = open(old ? oldRecord() : newRecord(Main::text(u"YOUR_TEXT"_s)));
-        pickColour(view, u"ff0000"_s);
+        TestSupport::pickColour(view->fontColorPicker(), u"ff0000"_s);
         QCOMPARE(view->record().value(u"colorStringValue"_s).toString(), u"0xff0000"_s);
         QCOMPARE(view->textExample()->palette().color(QPalette::Text), QColor(Qt::red));
         TestSupport::tap(view->familyRadio(2));
@@ -272,7 +270,7 @@ private slots:
         start();
         const int before = storedTexts().size();
         FontView *view = open(old ? oldRecord() : newRecord(u"Calm"_s));
-        pickColour(view, u"00ff00"_s);
+        TestSupport::pickColour(view->fontColorPicker(), u"00ff00"_s);
         view->textExample()->setPlainText(text);
         TestSupport::tap(view->saveButton());
         QTRY_COMPARE(m_fixture->top()->viewName(), u"TransformView"_s);
@@ -320,10 +318,7 @@ private slots:
     {
         start();
         FontView *view = open(newRecord(u"Calm"_s));
-        bool dropped = false;
-        m_fixture->app().conn->execute(
-            u"DROP TABLE myaffirm"_s, {}, this, [&](const SqlResult &r) { dropped = r.ok; });
-        QTRY_VERIFY(dropped);
+        QVERIFY(m_fixture->execute(u"DROP TABLE myaffirm"_s));
         const QVariantMap before = view->record();
         TestSupport::tap(view->saveButton());
         QTRY_VERIFY(!m_fixture->app().conn->isRunning());
@@ -337,19 +332,15 @@ private slots:
     void backPopsInBothEditions_data()
     {
         QTest::addColumn<QString>("os");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("android") << u"android"_s << u"BACK_BTN_ANDROID"_s;
-        QTest::newRow("ios") << u"ios"_s << u"BACK_BTN_IOS"_s;
+        QTest::newRow("android") << u"android"_s;
+        QTest::newRow("ios") << u"ios"_s;
     }
     void backPopsInBothEditions()
     {
         QFETCH(QString, os);
-        QFETCH(QString, label);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         FontView *view = open(oldRecord());
-        QCOMPARE(view->backButton()->text(), Main::text(label));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         QVERIFY(view->backButton()->isVisible());
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
@@ -412,16 +403,6 @@ private:
     }
 
     FontView *open(const QVariantMap &record) { return m_fixture->open<FontView>(u"FontView"_s, record); }
-
-    void pickColour(FontView *view, const QString &digits)
-    {
-        TestSupport::tap(view->fontColorPicker());
-        QLineEdit *input = view->fontColorPicker()->callout()->hexInput();
-        input->selectAll();
-        QTest::keyClicks(input, digits);
-        QTest::keyClick(input, Qt::Key_Return);
-        QVERIFY(!view->fontColorPicker()->callout()->isOpen());
-    }
 
     void checkSample(
         FontView *view, const QString &family, bool bold, bool italic, int size, const QColor &color)

@@ -33,11 +33,6 @@ template<typename T> T *only(const QList<BoardElement *> &elements)
     return found;
 }
 
-QPointF centreOf(const BoardElement *element)
-{
-    return element->mapToScene(element->boundingRect().center());
-}
-
 } // namespace
 
 class TestTransformView final : public QObject
@@ -140,8 +135,7 @@ private slots:
         QCOMPARE(m_fixture->app().objects.size(), 1);
         // Only the screen that holds the element answers its touches.
         QSignalSpy touches(picture, &BoardElement::pressed);
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         QCOMPARE(touches.count(), 1);
         QCOMPARE(first->selected(), picture);
     }
@@ -164,15 +158,13 @@ private slots:
         auto *bottom = static_cast<MyImage *>(app.objects.at(0));
         bottom->setPos(20, 20);
         const double before = app.depthCount();
-        m_fixture->press(centreOf(bottom));
-        m_fixture->release(centreOf(bottom));
+        m_fixture->tap(centreOf(bottom));
         QCOMPARE(app.depthCount(), before + 1);
         QCOMPARE(bottom->depth(), app.depthCount());
         QCOMPARE(editor->selected(), bottom);
         QVERIFY(editor->optionButton()->isVisible());
         // Touching the selected picture again raises it again.
-        m_fixture->press(centreOf(bottom));
-        m_fixture->release(centreOf(bottom));
+        m_fixture->tap(centreOf(bottom));
         QCOMPARE(app.depthCount(), before + 2);
 
         editor->lockItem();
@@ -293,7 +285,7 @@ private slots:
         QFETCH(QString, sent);
         QVariantMap request = EditorFixture::textRequest(u"Brave"_s, 28);
         request.insert(u"colorStringValue"_s, color);
-        TransformView *editor = m_fixture->openEditor(request);
+        m_fixture->openEditor(request);
         auto *text = only<MyTextAreaMXML>(m_fixture->app().objects);
         m_fixture->doubleTap(centreOf(text));
         QCOMPARE(m_fixture->topName(), u"FontView"_s);
@@ -306,7 +298,6 @@ private slots:
         QCOMPARE(record.value(u"fontValue"_s), u"Verdana"_s);
         QCOMPARE(record.value(u"filtertype"_s), u"none"_s);
         QCOMPARE(record.value(u"filternok"_s), QVariant(false));
-        Q_UNUSED(editor)
     }
 
     void cloningMakesAFreshCopy()
@@ -316,8 +307,7 @@ private slots:
         picture->setSize(QSizeF(300, 300));
         picture->setRotation(20);
         picture->setPos(10, 10);
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         editor->cloneSelected();
         QCOMPARE(m_fixture->app().objects.size(), 2);
         auto *copy = static_cast<MyImage *>(m_fixture->app().objects.last());
@@ -333,13 +323,11 @@ private slots:
     {
         TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
         QPointer<BoardElement> picture = m_fixture->app().objects.first();
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         QSignalSpy deletes(editor->tool(), &CustomUITransformTool::deleteTarget);
         HandleControl *button = editor->tool()->skin()->deleteButton();
         const QPointF at = button->mapToScene(QPointF(0, 0));
-        m_fixture->press(at);
-        m_fixture->release(at);
+        m_fixture->tap(at);
         QCOMPARE(deletes.count(), 1);
         QVERIFY(picture.isNull());
         QVERIFY(m_fixture->app().objects.isEmpty());
@@ -410,8 +398,7 @@ private slots:
         auto *picture = only<MyImage>(m_fixture->app().objects);
         auto *text = only<MyTextAreaMXML>(m_fixture->app().objects);
         picture->setPos(10, 10);
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         TestSupport::tap(editor->optionButton());
         QVERIFY(editor->optionsWnd()->isOpen());
         QVERIFY(editor->cloneButton()->isVisible() && !editor->editButton()->isVisible());
@@ -419,8 +406,7 @@ private slots:
         TestSupport::tap(editor->lockButton());
         QVERIFY(editor->optionsWnd()->isOpen());
         QVERIFY(picture->blocked);
-        m_fixture->press(centreOf(text));
-        m_fixture->release(centreOf(text));
+        m_fixture->tap(centreOf(text));
         QVERIFY(!editor->optionsWnd()->isOpen());
         TestSupport::tap(editor->optionButton());
         QVERIFY(editor->editButton()->isVisible() && !editor->cloneButton()->isVisible());
@@ -430,27 +416,21 @@ private slots:
 
     void aVoiceElementPlaysAndStops()
     {
-        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
-        m_fixture->openEditor(
+        m_fixture->openEditor(EditorFixture::symbolRequest());
+        TransformView *editor = m_fixture->openEditor(
             QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice9.mp3"_s }, { u"name"_s, u"Hi"_s } });
-        editor = m_fixture->editor();
         auto *voice = only<MyAudio>(m_fixture->app().objects);
         auto *picture = only<MyImage>(m_fixture->app().objects);
         picture->setPos(10, 10);
         voice->setPos(400, 300);
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         QVERIFY(editor->optionButton()->isVisible());
 
         QSignalSpy requests(voice, &MyAudio::playSound);
-        const QPointF button = voice->mapToScene(voice->playBtn()->geometry().center());
         const QPointF onButton = voice->mapToScene(
             QPointF(MyAudio::innerSpace + voice->playBtn()->width() / 2.0, voice->height() / 2));
-        Q_UNUSED(button)
-        for (int tap = 0; tap < 2; ++tap) {
-            m_fixture->press(onButton);
-            m_fixture->release(onButton);
-        }
+        for (int i = 0; i < 2; ++i)
+            m_fixture->tap(onButton);
         QCOMPARE(requests.count(), 2);
         QCOMPARE(
             requests.at(0).first().value<PlaySoundEvent>().data(), u"app-storage:/records/myVoice9.mp3"_s);
@@ -493,8 +473,7 @@ private slots:
         TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
         BoardElement *second = m_fixture->app().objects.last();
         second->setPos(10, 10);
-        m_fixture->press(centreOf(second));
-        m_fixture->release(centreOf(second));
+        m_fixture->tap(centreOf(second));
         QVERIFY(!editor->useGuides);
         QVERIFY(editor->tool()->guidelines().isEmpty());
     }
@@ -503,11 +482,9 @@ private slots:
     {
         TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
         BoardElement *picture = m_fixture->app().objects.first();
-        m_fixture->press(centreOf(picture));
-        m_fixture->release(centreOf(picture));
+        m_fixture->tap(centreOf(picture));
         QVERIFY(editor->tool()->isVisible());
-        m_fixture->press(QPointF(3, 3));
-        m_fixture->release(QPointF(3, 3));
+        m_fixture->tap(QPointF(3, 3));
         QVERIFY(!editor->selected());
         QVERIFY(!editor->tool()->isVisible());
         QVERIFY(!editor->optionButton()->isVisible());

@@ -301,7 +301,7 @@ private slots:
             QCOMPARE(model->index(row, 0).data(CategoryItems::ImageRole).toString(), firsts.at(row).second);
             QVERIFY(PictureLoader::localFile(firsts.at(row).second).has_value());
         }
-        tapRow(view->categoryList(), 2);
+        TestSupport::tapRow(view->categoryList(), 2);
         QCOMPARE(m_fixture->topName(), listScreen);
         QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"text"_s, firsts.at(2).first } }));
     }
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(model->index(2, 0).data().toString(), u"Home"_s);
         QCOMPARE(model->index(0, 0).data(CategoryItems::ImageRole).toString(), u"en/symbols/1/1f3e1.png"_s);
         QCOMPARE(model->index(2, 0).data(CategoryItems::ImageRole).toString(), u"en/symbols/1/1f3e0.png"_s);
-        tapRow(view->categoryList(), entry);
+        TestSupport::tapRow(view->categoryList(), entry);
         auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QCOMPARE(listed(symbols->symbolsList()),
@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(view->title(), Main::text(u"TITLE_SYMBOLS_LIST"_s));
         const int row = query.contains(u"text"_s) ? 1 : 0;
         QCOMPARE(view->symbolsList()->model()->index(row, 0).data().toString(), u"House keys"_s);
-        tapRow(view->symbolsList(), row);
+        TestSupport::tapRow(view->symbolsList(), row);
         QCOMPARE(m_fixture->topName(), u"TransformView"_s);
         QCOMPARE(m_fixture->top()->data(), QVariant(sent));
     }
@@ -515,7 +515,7 @@ private slots:
                 expected.append(a.text);
         }
         QCOMPARE(listed(view->symbolsList()), expected);
-        tapRow(view->symbolsList(), 1);
+        TestSupport::tapRow(view->symbolsList(), 1);
         auto *font = qobject_cast<FontView *>(m_fixture->top());
         QVERIFY(font);
         // The text style editor adds its defaults to the record it was given.
@@ -657,14 +657,12 @@ private slots:
         QFETCH(QString, os);
         QFETCH(QString, screen);
         QFETCH(QVariantMap, query);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         m_fixture->navigator()->pushView(screen, query);
         // While its screen shows, the back button sits in the shared action bar.
         auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         QVERIFY(back && back->isVisible());
-        QCOMPARE(back->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(back->text(), TestSupport::backLabel(os));
         TestSupport::tap(back);
         if (os == u"ios")
             QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
@@ -710,7 +708,7 @@ private slots:
         checkRowsWithin(list);
         TestSupport::saveScreen(window, u"catalogue-categories"_s + suffix);
 
-        tapRow(categories->categoryList(), 1);
+        TestSupport::tapRow(categories->categoryList(), 1);
         auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QVERIFY(onScreen(symbols->helpButton()));
@@ -766,13 +764,6 @@ private:
                 names.append(s.name);
         }
         return names;
-    }
-
-    void tapRow(QListView *list, int row)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        TestSupport::tap(list->viewport(), list->visualRect(index).center());
     }
 
     static void checkRowsWithin(QListView *list)

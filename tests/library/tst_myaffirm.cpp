@@ -212,7 +212,8 @@ private slots:
         start();
         insert(u"a"_s);
         insert(u"b"_s);
-        execute(u"CREATE TRIGGER keep BEFORE DELETE ON myaffirm BEGIN SELECT RAISE(ABORT, 'kept'); END"_s);
+        QVERIFY(m_fixture->execute(
+            u"CREATE TRIGGER keep BEFORE DELETE ON myaffirm BEGIN SELECT RAISE(ABORT, 'kept'); END"_s));
         MyAffirm *view = open();
         TestSupport::tap(view->row(0)->deleteButton());
         answer(view, true);
@@ -327,9 +328,7 @@ private slots:
     {
         QFETCH(QString, os);
         QFETCH(QStringList, after);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         insert(u"x"_s);
         MyAffirm *view = open();
         TestSupport::tap(view->helpButton());
@@ -337,8 +336,7 @@ private slots:
         QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
         m_fixture->navigator()->popView();
         QCOMPARE(m_fixture->top(), view);
-        QCOMPARE(
-            view->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
@@ -411,14 +409,6 @@ private:
         if (!QTest::qWaitFor([&] { return done; }))
             QTest::qFail("the insert did not complete", __FILE__, __LINE__);
         return inserted;
-    }
-
-    void execute(const QString &statement)
-    {
-        bool done = false;
-        m_fixture->app().conn->execute(
-            statement, {}, this, [&](const SqlResult &result) { done = result.ok; });
-        QTRY_VERIFY(done);
     }
 
     QList<Row> table()

@@ -135,12 +135,9 @@ private slots:
     {
         QFETCH(QString, os);
         QFETCH(QStringList, after);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         SecondView *menu = open();
-        QCOMPARE(
-            menu->backButton()->text(), Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+        QCOMPARE(menu->backButton()->text(), TestSupport::backLabel(os));
         TestSupport::tap(menu->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), after);
         QVERIFY(m_fixture->top() != menu);

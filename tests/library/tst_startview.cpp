@@ -185,21 +185,17 @@ private slots:
     void theBackButtonPopsInEveryEdition_data()
     {
         QTest::addColumn<QString>("os");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("android") << u"android"_s << u"BACK_BTN_ANDROID"_s;
-        QTest::newRow("ios") << u"ios"_s << u"BACK_BTN_IOS"_s;
+        QTest::newRow("android") << u"android"_s;
+        QTest::newRow("ios") << u"ios"_s;
     }
     void theBackButtonPopsInEveryEdition()
     {
         QFETCH(QString, os);
-        QFETCH(QString, label);
-        Settings settings = TestSupport::testSettings();
-        settings.os = os;
-        start(settings);
+        start(TestSupport::editionSettings(os));
         m_fixture->navigator()->pushView(u"TransformView"_s);
         View *editor = m_fixture->top();
         StartView *view = showOffer();
-        QCOMPARE(view->backButton()->text(), Main::text(label));
+        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
         QCOMPARE(view->backButton()->action(), BackButton::Action::Pop);
         TestSupport::tap(view->backButton());
         QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"TransformView"_s }));

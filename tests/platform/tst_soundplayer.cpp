@@ -1,5 +1,4 @@
 #include "platform/SoundPlayer.h"
-#include "platform/Storage.h"
 #include "platform/StorageUrl.h"
 #include "support/TestSupport.h"
 #include "support/ToneMp3.h"
@@ -12,10 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
-#include <numbers>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -38,10 +38,8 @@ private slots:
     {
         QFETCH(int, key);
         start();
-        QWidget *window = m_fixture->app().window();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key(key));
+        QVERIFY(m_fixture->activateWindow());
+        QTest::keyClick(m_fixture->app().window(), Qt::Key(key));
         QCOMPARE(m_fixture->topName(), u"ExitView"_s);
         QCOMPARE(m_fixture->device().exitRequests, 0);
         QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_EXIT"_s));
@@ -136,9 +134,7 @@ private slots:
 
     void theOtherEditionHasNoExitButtonAndNoBackKeyOfItsOwn()
     {
-        Settings settings = TestSupport::testSettings();
-        settings.os = u"ios"_s;
-        start(settings);
+        start(TestSupport::editionSettings(u"ios"_s));
         auto *menu = static_cast<FirstView *>(m_fixture->top());
         QCOMPARE(m_fixture->navigator()->actionBar()->titleText(), Main::text(u"APP_NAME_IOS"_s));
         QVERIFY(!menu->exitButton()->isVisible());

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "platform/AsyncConnection.h"
 #include "platform/PopUpSkin.h"
 #include "platform/Storage.h"
 #include "platform/View.h"
@@ -9,6 +10,8 @@
 #include "shell/PlaceholderView.h"
 
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,6 +79,14 @@ bool AppFixture::activateWindow()
 {
     m_app->window()->activateWindow();
     return QTest::qWaitForWindowActive(m_app->window());
+}
+
+bool AppFixture::execute(const QString &statement)
+{
+    // Shared with the handler, which may still run after a wait that gave up.
+    auto done = std::make_shared<bool>(false);
+    m_app->conn->execute(statement, {}, m_app.get(), [done](const SqlResult &result) { *done = result.ok; });
+    return QTest::qWaitFor([done] { return *done; });
 }
 
 QSqlDatabase AppFixture::mainDatabase()

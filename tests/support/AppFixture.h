@@ -27,7 +27,6 @@ public:
     // and the new one finds the storage as the old one left it.
     bool start(const Settings &settings = TestSupport::testSettings());
 
-    const TestSupport::TemporaryStorage &storage() const { return m_storage; }
     // The started app and what it asked of the device.
     Main &app() const { return *m_app; }
     RecordingDeviceServices &device() const { return *m_device; }
@@ -49,6 +48,8 @@ public:
     void standInForEditor();
     // Brings the app's window to the front; true once it has the keyboard.
     bool activateWindow();
+    // Runs statement on the app's main connection and waits for it; true once it ran without an error.
+    bool execute(const QString &statement);
 
     // The app's main database opened a second time, as another program would read it.
     static QSqlDatabase mainDatabase();

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "editor/Callout.h"
+#include "editor/ColorPicker.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
@@ -7,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -74,6 +78,18 @@ Settings testSettings(const QSize &screen, double density)
     return settings;
 }
 
+Settings editionSettings(const QString &os)
+{
+    Settings settings = testSettings();
+    settings.os = os;
+    return settings;
+}
+
+QString backLabel(const QString &os)
+{
+    return Main::text(os == u"ios" ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s);
+}
+
 void addDpiClassRows(int highestDpi)
 {
     QTest::addColumn<QSize>("screen");
@@ -111,6 +127,23 @@ void tap(QWidget *widget, const QPoint &pos)
 {
     const QPoint local = pos == QPoint(-1, -1) ? widget->rect().center() : pos;
     tapWindowAt(widget->window(), widget->mapTo(widget->window(), local));
+}
+
+void tapRow(QListView *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    tap(list->viewport(), list->visualRect(index).center());
+}
+
+void pickColour(ColorPicker *picker, const QString &digits)
+{
+    tap(picker);
+    QLineEdit *input = picker->callout()->hexInput();
+    input->selectAll();
+    QTest::keyClicks(input, digits);
+    QTest::keyClick(input, Qt::Key_Return);
+    QVERIFY(!picker->callout()->isOpen());
 }
 
 QString saveScreen(QWidget *widget, const QString &name)

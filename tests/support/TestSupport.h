@@ -7,7 +7,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class ColorPicker;
 class Main;
+class QListView;
 class QWidget;
 
 namespace TestSupport {
@@ -49,6 +51,10 @@ QString sourceDir();
 
 // Settings for an app under test: no splash wait, the given device screen.
 Settings testSettings(const QSize &screen = QSize(1024, 768), double density = 0);
+// The same, on the default screen, for the edition os ("android" or "ios").
+Settings editionSettings(const QString &os);
+// What the back button reads in the edition os.
+QString backLabel(const QString &os);
 
 // The columns "screen", "density" and "dpi" and one row per DPI class (160, 240, 320) up to
 // highestDpi, for tests that look at a screen at every class.
@@ -61,6 +67,10 @@ bool startAndWait(Main &app, int timeoutMs = 15000);
 void tapWindowAt(QWidget *window, const QPoint &windowPos);
 // A press and release at the centre (or pos) of widget, delivered as a real touch would be.
 void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
+// A tap on the middle of the row of list, scrolled into view first.
+void tapRow(QListView *list, int row);
+// Opens the palette of picker, types the hex digits over the code and confirms them with Enter.
+void pickColour(ColorPicker *picker, const QString &digits);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
