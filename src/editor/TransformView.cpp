@@ -423,8 +423,10 @@ void TransformView::activate()
     if (!m_selected)
         deselect();
     m_daily->start();
-    updateGuides();
+    // The guidelines stand on the board this screen has just taken back: while another editor
+    // screen held it, its pictures were not in this one's design area.
     addAllObjects();
+    updateGuides();
     dispatch();
 }
 

@@ -187,6 +187,21 @@ private slots:
         QVERIFY(!editor->vGuide()->isVisible());
     }
 
+    // An editor come back to with an element still selected builds its guidelines from the board
+    // it has taken back, so the element goes on snapping.
+    void aReturnedEditorStillSnaps()
+    {
+        placedPicture(*m_fixture, QRectF(100, 100, 100, 100), 0);
+        MyImage *moved = placedPicture(*m_fixture, QRectF(400, 400, 100, 100), 0);
+        m_fixture->tap(QPointF(450, 450));
+        QCOMPARE(m_fixture->editor()->selected(), moved);
+        m_fixture->openEditor();
+        m_fixture->navigator()->popView();
+        QCOMPARE(m_fixture->editor()->selected(), moved);
+        m_fixture->drag(QPointF(450, 450), QPointF(252, 300));
+        QCOMPARE(moved->x(), 200.0);
+    }
+
     void aTurnSnapsToAnotherPicturesAngleAndShowsTwoRays_data()
     {
         QTest::addColumn<double>("angle");
