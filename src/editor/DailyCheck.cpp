@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +24,11 @@ QString offerText(const QJsonObject &offer, const QString &key)
         return value.toVariant().toString();
     return QString();
 }
+
+// The check whose request for an offer is on its way, if any. Every editor screen has a check of its
+// own, and two of them may come to their time before the first answer has arrived; only one asks.
+// A check that goes while it waits takes its request with it.
+QPointer<DailyCheck> asking;
 
 } // namespace
 
@@ -67,7 +73,7 @@ void DailyCheck::startTimerTick()
 {
     const QString stamp = stampText(m_clock.nowMs());
     const Main *app = Main::instance();
-    if (!app || !isDue(stamp, app->LAST_VISIT)) {
+    if (!app || asking || !isDue(stamp, app->LAST_VISIT)) {
         emit finished(false);
         return;
     }
@@ -77,6 +83,7 @@ void DailyCheck::startTimerTick()
 void DailyCheck::showNewSymbolPanel(const QString &stamp)
 {
     const Main *app = Main::instance();
+    asking = this;
     m_http->post(requestUrl(app->ASSETS_URL, app->LOCALE_DIR), this,
         [this, stamp](const HttpReply &reply) { getSymbolResult(reply, stamp); });
     emit requestSent();
@@ -84,6 +91,7 @@ void DailyCheck::showNewSymbolPanel(const QString &stamp)
 
 void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
 {
+    asking = nullptr;
     Main *app = Main::instance();
     if (!reply.ok || !app) {
         emit finished(false);

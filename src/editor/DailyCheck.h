@@ -15,7 +15,8 @@ struct HttpReply;
 // waits three seconds (one wait at a time), then asks the daily new-symbol service for an offer when
 // the last one is more than a day old, and shows the offer on the daily symbol screen over whatever
 // screen is on top by then. The check goes on after the editor has been left; it dies with this
-// object, which belongs to the editor screen.
+// object, which belongs to the editor screen. While one check's request is on its way, the others
+// ask nothing, so an offer shows once.
 class DailyCheck final : public QObject
 {
     Q_OBJECT

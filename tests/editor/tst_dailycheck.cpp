@@ -295,6 +295,23 @@ private slots:
         QCOMPARE(m_server->requests.size(), 1);
     }
 
+    // Two editor screens opened one right after the other both come to their time before the
+    // service has answered the first.
+    void twoChecksDueAtOnceShowOneOffer()
+    {
+        startWith(json(offerJson));
+        DailyCheck *first = newCheck();
+        DailyCheck *second = newCheck();
+        QSignalSpy firstDone(first, &DailyCheck::finished);
+        QSignalSpy secondDone(second, &DailyCheck::finished);
+        first->start();
+        second->start();
+        QTRY_VERIFY_WITH_TIMEOUT(firstDone.count() == 1 && secondDone.count() == 1, 10000);
+        QCOMPARE(firstDone.first().first().toBool() + secondDone.first().first().toBool(), 1);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"StartView"_s }));
+    }
+
     void theOfferComesOverWhateverScreenShows()
     {
         startWith(json(offerJson));
