@@ -57,7 +57,8 @@ void TransformTool::attach(QGraphicsObject *item)
             { &QGraphicsObject::xChanged, &QGraphicsObject::yChanged, &QGraphicsObject::rotationChanged,
                 &QGraphicsObject::widthChanged, &QGraphicsObject::heightChanged })
             connect(m_item, signal, this, &TransformTool::refresh);
-        connect(m_item, &QObject::destroyed, this, [this] { attach(nullptr); });
+        // By the time an item says it goes, m_item is already null: only the drag is left to end.
+        connect(m_item, &QObject::destroyed, this, &TransformTool::finishDrag);
     }
     refresh();
 }

@@ -13,6 +13,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
 #include <QPointingDevice>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -185,6 +186,26 @@ private slots:
             QCOMPARE(editor->vGuide()->line().x1(), 200.0);
         m_fixture->release(grip + QPointF(-200 + gap, -200));
         QVERIFY(!editor->vGuide()->isVisible());
+    }
+
+    // An element that goes while a finger drags it ends the drag, and its guideline goes with it.
+    void anElementThatGoesMidDragEndsTheDrag()
+    {
+        placedPicture(*m_fixture, QRectF(100, 100, 100, 100), 0);
+        m_fixture->openEditor(EditorFixture::textRequest(u"Dream big"_s, 28));
+        TransformView *editor = m_fixture->editor();
+        auto *text = static_cast<MyTextAreaMXML *>(m_fixture->app().objects.last());
+        text->setPos(400, 400);
+        QSignalSpy finished(editor->tool(), &TransformTool::dragFinished);
+        m_fixture->press(QPointF(450, 410));
+        m_fixture->moveTo(QPointF(250, 210));
+        QVERIFY(editor->vGuide()->isVisible());
+        m_fixture->app().objects.removeAll(text);
+        delete text;
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!editor->vGuide()->isVisible());
+        m_fixture->release(QPointF(250, 210));
+        QCOMPARE(finished.count(), 1);
     }
 
     // An editor come back to with an element still selected builds its guidelines from the board
