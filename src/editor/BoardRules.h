@@ -17,7 +17,8 @@ double textWidth(qsizetype length, double size, int dpiClass);
 QPointF pictureOrigin(const QSizeF &area);
 // Where the daily picture goes: centred for its natural size.
 QPointF dailyPictureOrigin(const QSizeF &area, double width, double height);
-// Where a new text goes: centred across, its top edge at height / 2 - its height.
+// Where a new text goes: centred across and, for its height at that moment, down; a text not yet
+// laid out (height 0) has its top edge on the middle line.
 QPointF textOrigin(const QSizeF &area, double width, double height);
 
 // A colour given as a number (a fraction is cut off), as decimal digits or as "0x" and hexadecimal
