@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
@@ -712,7 +713,8 @@ private slots:
         auto *symbols = qobject_cast<SymbolsView *>(m_fixture->top());
         QVERIFY(symbols);
         QVERIFY(onScreen(symbols->helpButton()));
-        QTest::qWait(10);
+        // The list is laid out after it shows; its scroll bar comes with the layout.
+        QTRY_VERIFY(symbols->symbolsList()->verticalScrollBar()->isVisible());
         TestSupport::saveScreen(window, u"catalogue-symbols"_s + suffix);
 
         m_fixture->navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
