@@ -397,18 +397,23 @@ private:
     // Inserts a row through the app's connection, as the text style editor does; returns its id.
     qlonglong insert(const QString &text, qlonglong id = 0)
     {
-        bool done = false;
-        qlonglong inserted = 0;
+        struct Outcome
+        {
+            bool done = false;
+            qlonglong inserted = 0;
+        };
+        // Shared with the handler, which may still run after a wait that gave up.
+        auto outcome = std::make_shared<Outcome>();
         const QString statement = id ? u"INSERT INTO myaffirm (id, text) VALUES (?, ?)"_s
                                      : u"INSERT INTO myaffirm (text) VALUES (?)"_s;
         const QVariantList values = id ? QVariantList { id, text } : QVariantList { text };
-        m_fixture->app().conn->execute(statement, values, this, [&](const SqlResult &result) {
-            done = result.ok;
-            inserted = result.lastInsertId.toLongLong();
+        m_fixture->app().conn->execute(statement, values, this, [outcome](const SqlResult &result) {
+            outcome->done = result.ok;
+            outcome->inserted = result.lastInsertId.toLongLong();
         });
-        if (!QTest::qWaitFor([&] { return done; }))
+        if (!QTest::qWaitFor([outcome] { return outcome->done; }))
             QTest::qFail("the insert did not complete", __FILE__, __LINE__);
-        return inserted;
+        return outcome->inserted;
     }
 
     QList<Row> table()
