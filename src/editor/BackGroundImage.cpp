@@ -6,7 +6,6 @@
 #include "platform/ColorText.h"
 #include "platform/DeviceScreen.h"
 #include "platform/SkinnableContainer.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -59,7 +58,7 @@ BackGroundImage::BackGroundImage()
     m_saveColorBtn = new QPushButton(Main::text(u"BG_SAVE_COLOR"_s), strip->contentGroup());
     m_saveColorBtn->setObjectName(u"saveColorBtn"_s);
     m_saveColorBtn->setProperty("role", u"primary"_s);
-    m_saveColorBtn->setIcon(QIcon(Storage::installPath(u"icons/colors.png"_s).value_or(QString())));
+    m_saveColorBtn->setIcon(Theme::icon(u"colors.png"_s));
     const int icon = DeviceScreen::scaled(24);
     m_saveColorBtn->setIconSize(QSize(icon, icon));
     m_saveColorBtn->setAccessibleName(Main::text(u"BG_SAVE_COLOR"_s));

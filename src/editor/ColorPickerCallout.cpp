@@ -3,7 +3,6 @@
 #include "PaletteSwatchRenderer.h"
 #include "platform/ColorText.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "shell/Main.h"
 
@@ -120,7 +119,7 @@ ColorPickerCallout::ColorPickerCallout(QWidget *parent)
     m_closeButton = new QPushButton(Main::text(u"CLOSE"_s), header);
     m_closeButton->setObjectName(u"closeBtn"_s);
     m_closeButton->setProperty("role", u"actionBar"_s);
-    m_closeButton->setIcon(QIcon(Storage::installPath(u"icons/close.png"_s).value_or(QString())));
+    m_closeButton->setIcon(Theme::icon(u"close.png"_s));
     const int icon = DeviceScreen::scaled(18);
     m_closeButton->setIconSize(QSize(icon, icon));
     m_closeButton->setFixedHeight(controlHeight);

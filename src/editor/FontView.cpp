@@ -7,7 +7,6 @@
 #include "platform/DeviceScreen.h"
 #include "platform/FontLibrary.h"
 #include "platform/SkinnableContainer.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -233,7 +232,7 @@ QWidget *FontView::buildControls(QWidget *parent)
     m_saveBtn = new QPushButton(Main::text(u"FONT_SAVE"_s), group);
     m_saveBtn->setObjectName(u"saveBtn"_s);
     m_saveBtn->setProperty("role", u"primary"_s);
-    m_saveBtn->setIcon(QIcon(Storage::installPath(u"icons/save.png"_s).value_or(QString())));
+    m_saveBtn->setIcon(Theme::icon(u"save.png"_s));
     const int icon = DeviceScreen::scaled(24);
     m_saveBtn->setIconSize(QSize(icon, icon));
     m_saveBtn->setMinimumHeight(DeviceScreen::scaled(44));

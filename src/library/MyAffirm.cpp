@@ -4,7 +4,6 @@
 #include "platform/AsyncConnection.h"
 #include "platform/DeviceScreen.h"
 #include "platform/PopUpCloseEvent.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -66,7 +65,7 @@ QListWidget::item, QListWidget::item:selected { background: transparent; border:
     m_newAff = new QPushButton(Main::text(u"MYAFF_NEW"_s), this);
     m_newAff->setObjectName(u"newAff"_s);
     m_newAff->setProperty("role", u"primary"_s);
-    m_newAff->setIcon(QIcon(Storage::installPath(u"icons/add_myaff.png"_s).value_or(QString())));
+    m_newAff->setIcon(Theme::icon(u"add_myaff.png"_s));
     const int icon = DeviceScreen::scaled(30);
     m_newAff->setIconSize(QSize(icon, icon));
     m_newAff->setMinimumHeight(DeviceScreen::scaled(46));

@@ -2,7 +2,6 @@
 
 #include "CatalogueScreens.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "shell/Main.h"
 
@@ -35,7 +34,7 @@ MyAffirmItemRenderer::MyAffirmItemRenderer(const QString &text, QWidget *parent)
     m_deleteButton = new QPushButton(this);
     m_deleteButton->setObjectName(u"deleteButton"_s);
     m_deleteButton->setFixedSize(side, side);
-    m_deleteButton->setIcon(QIcon(Storage::installPath(u"icons/delete_row.png"_s).value_or(QString())));
+    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
     const int icon = side * 7 / 10;
     m_deleteButton->setIconSize(QSize(icon, icon));
     m_deleteButton->setFocusPolicy(Qt::TabFocus);

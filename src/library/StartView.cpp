@@ -3,7 +3,6 @@
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -19,15 +18,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QIcon icon(const QString &name)
-{
-    return QIcon(Storage::installPath(u"icons/"_s + name).value_or(QString()));
-}
-
-} // namespace
 
 StartView::StartView()
 {
@@ -80,7 +70,7 @@ StartView::StartView()
     m_add = new QPushButton(Main::text(u"START_ADD"_s), this);
     m_add->setObjectName(u"addBtn"_s);
     m_add->setProperty("role", u"primary"_s);
-    m_add->setIcon(icon(u"add_symbols.png"_s));
+    m_add->setIcon(Theme::icon(u"add_symbols.png"_s));
     m_add->setIconSize(QSize(DeviceScreen::scaled(26), DeviceScreen::scaled(26)));
     m_add->setMinimumHeight(DeviceScreen::scaled(50));
     m_add->setFont(Theme::font(17, true));
@@ -102,7 +92,7 @@ StartView::StartView()
 
     m_banner = new QPushButton(Main::text(u"START_SECOND_APP"_s), this);
     m_banner->setObjectName(u"qx2Banner"_s);
-    m_banner->setIcon(icon(u"other_apps.png"_s));
+    m_banner->setIcon(Theme::icon(u"other_apps.png"_s));
     m_banner->setIconSize(QSize(DeviceScreen::scaled(30), DeviceScreen::scaled(30)));
     m_banner->setMinimumHeight(DeviceScreen::scaled(52));
     m_banner->setFont(Theme::font(15, true));

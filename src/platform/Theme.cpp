@@ -2,8 +2,14 @@
 
 #include "DeviceScreen.h"
 #include "FontLibrary.h"
+#include "Storage.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+QIcon Theme::icon(const QString &fileName)
+{
+    return QIcon(Storage::installPath(u"icons/"_s + fileName).value_or(QString()));
+}
 
 QFont Theme::font(double pixelsAt160, bool bold)
 {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 // The app's colours, fonts and the style sheet of its standard controls, sized by the DPI class.
@@ -21,6 +22,10 @@ public:
     static QColor mutedText() { return QColor(0x94, 0xA3, 0xB8); }
     static QColor panel() { return QColor(0xFF, 0xFF, 0xFF); }
     static QColor panelText() { return QColor(0x1E, 0x29, 0x3B); }
+
+    // One of the app's icons by its file name in the install folder's "icons"; an empty icon when
+    // the file is missing.
+    static QIcon icon(const QString &fileName);
 
     // The interface font ("Verdana") at a size given for DPI class 160.
     static QFont font(double pixelsAt160, bool bold = false);

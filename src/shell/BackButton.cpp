@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Storage.h"
+#include "platform/Theme.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 
@@ -14,7 +14,7 @@ BackButton::BackButton(View *view, Action action) : QPushButton(view), m_view(vi
 {
     setObjectName(u"backBtn"_s);
     setProperty("role", u"actionBar"_s);
-    setIcon(QIcon(Storage::installPath(u"icons/back.png"_s).value_or(QString())));
+    setIcon(Theme::icon(u"back.png"_s));
     const int side = DeviceScreen::scaled(20);
     setIconSize(QSize(side, side));
     refreshLabel();

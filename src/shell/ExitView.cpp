@@ -5,7 +5,6 @@
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 
@@ -51,7 +50,7 @@ ExitView::ExitView()
     m_exit = button(u"exitBtn"_s, u"EXIT_LEAVE"_s, u"danger"_s);
     m_cancel = button(u"cancelBtn"_s, u"EXIT_STAY"_s, u"primary"_s);
     m_rate = button(u"rateBtn"_s, u"EXIT_RATE"_s, QString());
-    m_rate->setIcon(QIcon(Storage::installPath(u"icons/rate.png"_s).value_or(QString())));
+    m_rate->setIcon(Theme::icon(u"rate.png"_s));
     m_rate->setIconSize(QSize(DeviceScreen::scaled(26), DeviceScreen::scaled(26)));
 
     connect(m_exit, &QPushButton::clicked, this, [] { Main::instance()->device().exitApplication(); });

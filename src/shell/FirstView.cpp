@@ -8,7 +8,6 @@
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
 #include "platform/SkinnableContainer.h"
-#include "platform/Storage.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 
@@ -22,18 +21,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QIcon icon(const QString &name)
-{
-    return QIcon(Storage::installPath(u"icons/"_s + name).value_or(QString()));
-}
-
 QPushButton *menuButton(QWidget *parent, const QString &objectName, const QString &textKey,
     const QString &iconName, const QString &role)
 {
     auto *button = new QPushButton(Main::text(textKey), parent);
     button->setObjectName(objectName);
     button->setProperty("role", role);
-    button->setIcon(icon(iconName));
+    button->setIcon(Theme::icon(iconName));
     const int side = DeviceScreen::scaled(34);
     button->setIconSize(QSize(side, side));
     button->setMinimumHeight(DeviceScreen::scaled(58));
@@ -50,7 +44,7 @@ FirstView::FirstView()
     m_exitBtn = new QPushButton(this);
     m_exitBtn->setObjectName(u"exitBtn"_s);
     m_exitBtn->setProperty("role", u"actionBar"_s);
-    m_exitBtn->setIcon(icon(u"exit.png"_s));
+    m_exitBtn->setIcon(Theme::icon(u"exit.png"_s));
     const int barIcon = DeviceScreen::scaled(26);
     m_exitBtn->setIconSize(QSize(barIcon, barIcon));
     m_exitBtn->setAccessibleName(Main::text(u"MENU_EXIT"_s));

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Storage.h"
+#include "platform/Theme.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 
@@ -15,7 +15,7 @@ HelpButton::HelpButton(View *view, int page) : QPushButton(view), m_view(view), 
 {
     setObjectName(u"helpBtn"_s);
     setProperty("role", u"actionBar"_s);
-    setIcon(QIcon(Storage::installPath(u"icons/help.png"_s).value_or(QString())));
+    setIcon(Theme::icon(u"help.png"_s));
     const int side = DeviceScreen::scaled(26);
     setIconSize(QSize(side, side));
     setAccessibleName(Main::text(u"MENU_HELP"_s));

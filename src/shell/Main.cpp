@@ -186,7 +186,7 @@ void Main::start()
     connect(
         this, &Main::mainMenuShown, m_window,
         [window = m_window] {
-            window->setWindowIcon(QIcon(Storage::installPath(u"icons/_114.png"_s).value_or(QString())));
+            window->setWindowIcon(Theme::icon(u"_114.png"_s));
         },
         Qt::QueuedConnection);
     // A splash of no minimum time is no splash at all.
