@@ -185,7 +185,7 @@ TransformStep rotate(const TransformGeometry &start, const QPointF &startPointer
     return step;
 }
 
-TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &pointer,
+TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &delta,
     const QSizeF &minimum, const QList<Guideline> &guides)
 {
     const double w0 = start.size.width();
@@ -195,7 +195,8 @@ TransformStep resize(const TransformGeometry &start, Corner corner, bool proport
     // The corner opposite the dragged one stays where it is.
     const QPointF anchorLocal(left ? w0 : 0, top ? h0 : 0);
     const QPointF anchor = start.map(anchorLocal);
-    const QPointF local = start.unmap(pointer);
+    const QPointF dragged = start.map(QPointF(left ? 0 : w0, top ? 0 : h0)) + delta;
+    const QPointF local = start.unmap(dragged);
 
     double width = left ? w0 - local.x() : local.x();
     double height = top ? h0 - local.y() : local.y();

@@ -60,10 +60,11 @@ enum class Corner
     BottomRight
 };
 
-// Resizing by dragging a corner while the opposite corner stays where it is. With proportional the
-// shape the item had at the start is kept. Only while the rotation is a multiple of 90 degrees do
-// the moving edges snap to edge guidelines. The minimum size always holds.
-TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &pointer,
+// Resizing by dragging a corner by delta (the pointer's change since the press, wherever on its handle
+// the finger went down) while the opposite corner stays where it is. With proportional the shape the
+// item had at the start is kept. Only while the rotation is a multiple of 90 degrees do the moving
+// edges snap to edge guidelines. The minimum size always holds.
+TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &delta,
     const QSizeF &minimum, const QList<Guideline> &guides);
 
 // Whether an angle is a multiple of 90 degrees.

@@ -178,8 +178,8 @@ void TransformTool::dragTo(const QPointF &scenePos)
         step = TransformMath::rotate(drag.start, drag.startPointer, scenePos, m_guides);
         break;
     case DragKind::Resize:
-        step = TransformMath::resize(
-            drag.start, drag.corner, drag.proportional, scenePos, attached->minimumSize(), m_guides);
+        step = TransformMath::resize(drag.start, drag.corner, drag.proportional, scenePos - drag.startPointer,
+            attached->minimumSize(), m_guides);
         break;
     }
     attached->setTransformGeometry(step.geometry);

@@ -61,31 +61,49 @@ private slots:
     void scripts_data()
     {
         QTest::addColumn<QString>("grip");
+        QTest::addColumn<QPointF>("pressOffset");
         QTest::addColumn<QList<QPointF>>("moves");
         QTest::addColumn<QRectF>("expected");
         QTest::addColumn<double>("rotation");
-        // The picture: 100 x 100 at (200, 200), unturned; moves are offsets from where the drag starts.
-        QTest::newRow("move") << u"body"_s << QList<QPointF> { { 10, 5 }, { 30, 20 }, { 50, 30 } }
+        // The picture: 100 x 100 at (200, 200), unturned. A grip is pressed where it covers the box's
+        // corner, shifted by pressOffset; moves are offsets from where the finger went down.
+        QTest::newRow("move") << u"body"_s << QPointF()
+                              << QList<QPointF> { { 10, 5 }, { 30, 20 }, { 50, 30 } }
                               << QRectF(250, 230, 100, 100) << 0.0;
         QTest::newRow("move there and back")
-            << u"body"_s << QList<QPointF> { { 120, -80 }, { 60, -40 } } << QRectF(260, 160, 100, 100) << 0.0;
+            << u"body"_s << QPointF() << QList<QPointF> { { 120, -80 }, { 60, -40 } }
+            << QRectF(260, 160, 100, 100) << 0.0;
         QTest::newRow("move past the left edge")
-            << u"body"_s << QList<QPointF> { { -150, 0 }, { -400, 10 } } << QRectF(0, 210, 100, 100) << 0.0;
+            << u"body"_s << QPointF() << QList<QPointF> { { -150, 0 }, { -400, 10 } }
+            << QRectF(0, 210, 100, 100) << 0.0;
         QTest::newRow("rotate a quarter of a right angle up")
-            << u"rotate"_s << QList<QPointF> { { 20, 10 }, { 100, 50 } }
+            << u"rotate"_s << QPointF() << QList<QPointF> { { 20, 10 }, { 100, 50 } }
             << QRectF(250, 250 - 50 * std::sqrt(2.0), 100, 100) << 45.0;
         QTest::newRow("resize freely from the bottom right")
-            << u"bottomRight"_s << QList<QPointF> { { 10, 10 }, { 40, 20 } } << QRectF(200, 200, 140, 120)
-            << 0.0;
+            << u"bottomRight"_s << QPointF() << QList<QPointF> { { 10, 10 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
         QTest::newRow("resize keeping the shape from the top left")
-            << u"topLeft"_s << QList<QPointF> { { -10, -10 }, { -50, -20 } } << QRectF(165, 165, 135, 135)
-            << 0.0;
+            << u"topLeft"_s << QPointF() << QList<QPointF> { { -10, -10 }, { -50, -20 } }
+            << QRectF(165, 165, 135, 135) << 0.0;
         QTest::newRow("never below the minimum")
-            << u"bottomRight"_s << QList<QPointF> { { -95, -95 } } << QRectF(200, 200, 20, 20) << 0.0;
+            << u"bottomRight"_s << QPointF() << QList<QPointF> { { -95, -95 } } << QRectF(200, 200, 20, 20)
+            << 0.0;
+        // A finger seldom lands on a handle's very centre: the resize follows its movement all the
+        // same, from the first step on.
+        QTest::newRow("bottom right pressed off its centre")
+            << u"bottomRight"_s << QPointF(12, 9) << QList<QPointF> { { 1, 1 }, { 10, 10 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
+        QTest::newRow("top left pressed off its centre")
+            << u"topLeft"_s << QPointF(-10, -6) << QList<QPointF> { { -1, -1 }, { -10, -10 }, { -50, -20 } }
+            << QRectF(165, 165, 135, 135) << 0.0;
+        QTest::newRow("bottom right pressed inside the box")
+            << u"bottomRight"_s << QPointF(-8, -8) << QList<QPointF> { { 1, 1 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
     }
     void scripts()
     {
         QFETCH(QString, grip);
+        QFETCH(QPointF, pressOffset);
         QFETCH(QList<QPointF>, moves);
         QFETCH(QRectF, expected);
         QFETCH(double, rotation);
@@ -93,20 +111,30 @@ private slots:
         // A first touch selects the picture.
         m_fixture->tap(QPointF(250, 250));
         TransformToolSkin *skin = m_fixture->editor()->tool()->skin();
-        const QMap<QString, QGraphicsItem *> grips {
-            { u"rotate"_s, skin->rotateControl() },
-            { u"topLeft"_s, skin->topLeftControl() },
-            { u"bottomRight"_s, skin->bottomRightControl() },
+        const QMap<QString, std::pair<QGraphicsItem *, QPointF>> grips {
+            { u"rotate"_s, { skin->rotateControl(), QPointF(300, 200) } },
+            { u"topLeft"_s, { skin->topLeftControl(), QPointF(200, 200) } },
+            { u"bottomRight"_s, { skin->bottomRightControl(), QPointF(300, 300) } },
         };
-        const QPointF start
-            = grip == u"body" ? QPointF(240, 240) : grips.value(grip)->mapToScene(QPointF(0, 0));
+        const QPointF start = (grip == u"body" ? QPointF(240, 240) : grips.value(grip).second) + pressOffset;
+        if (grip != u"body") {
+            QCOMPARE(m_fixture->editor()->scene()->itemAt(start, QTransform()), grips.value(grip).first);
+        }
+        const TransformGeometry before = picture->transformGeometry();
         m_fixture->press(start);
         for (const QPointF &offset : moves) {
             m_fixture->moveTo(start + offset);
             // Every step changes the picture at once.
-            QVERIFY(
-                picture->transformGeometry() != TransformGeometry({ QPointF(200, 200), QSizeF(100, 100), 0 })
-                || offset.isNull());
+            QVERIFY(picture->transformGeometry() != before || offset.isNull());
+            if (grip != u"body" && grip != u"rotate" && offset == moves.first()) {
+                // No jump: the first small step moves the box's edges by no more than the finger.
+                const QRectF box = picture->transformGeometry().box();
+                const QRectF was = before.box();
+                const double most = std::max(std::abs(offset.x()), std::abs(offset.y())) + 0.5;
+                for (double change : { box.left() - was.left(), box.top() - was.top(),
+                         box.right() - was.right(), box.bottom() - was.bottom() })
+                    QVERIFY2(std::abs(change) <= most, qPrintable(u"an edge moved by %1"_s.arg(change)));
+            }
         }
         m_fixture->release(start + moves.last());
         const auto near = [](double a, double b) { return std::abs(a - b) < 1.0; };

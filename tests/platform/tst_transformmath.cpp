@@ -153,37 +153,38 @@ private slots:
     void freeCornerResizes_data()
     {
         QTest::addColumn<int>("corner");
-        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<QPointF>("delta");
         QTest::addColumn<QRectF>("expected");
-        // An unturned item at (100, 100) of 200 x 100.
+        // An unturned item at (100, 100) of 200 x 100; delta is how far the finger went since the press.
         QTest::newRow("bottom right out")
-            << int(Corner::BottomRight) << QPointF(350, 260) << QRectF(100, 100, 250, 160);
-        QTest::newRow("top left in") << int(Corner::TopLeft) << QPointF(150, 120)
-                                     << QRectF(150, 120, 150, 80);
+            << int(Corner::BottomRight) << QPointF(50, 60) << QRectF(100, 100, 250, 160);
+        QTest::newRow("top left in") << int(Corner::TopLeft) << QPointF(50, 20) << QRectF(150, 120, 150, 80);
         QTest::newRow("never below the minimum")
-            << int(Corner::BottomRight) << QPointF(0, 0) << QRectF(100, 100, 20, 20);
-        QTest::newRow("top right") << int(Corner::TopRight) << QPointF(320, 90) << QRectF(100, 90, 220, 110);
+            << int(Corner::BottomRight) << QPointF(-300, -200) << QRectF(100, 100, 20, 20);
+        QTest::newRow("top right") << int(Corner::TopRight) << QPointF(20, -10) << QRectF(100, 90, 220, 110);
+        QTest::newRow("no movement, no change")
+            << int(Corner::BottomRight) << QPointF(0, 0) << QRectF(100, 100, 200, 100);
     }
     void freeCornerResizes()
     {
         QFETCH(int, corner);
-        QFETCH(QPointF, pointer);
+        QFETCH(QPointF, delta);
         QFETCH(QRectF, expected);
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
-        const TransformStep step = resize(start, Corner(corner), false, pointer, QSizeF(20, 20), {});
+        const TransformStep step = resize(start, Corner(corner), false, delta, QSizeF(20, 20), {});
         QCOMPARE(QRectF(step.geometry.pos, step.geometry.size), expected);
     }
 
     void proportionalResizeKeepsTheShape()
     {
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
-        const TransformStep step = resize(start, Corner::TopLeft, true, QPointF(60, 60), QSizeF(20, 20), {});
+        const TransformStep step
+            = resize(start, Corner::TopLeft, true, QPointF(-40, -40), QSizeF(20, 20), {});
         QVERIFY(qAbs(step.geometry.size.width() / step.geometry.size.height() - 2.0) < 1e-9);
         // The bottom right corner stays.
         QCOMPARE(step.geometry.pos + QPointF(step.geometry.size.width(), step.geometry.size.height()),
             QPointF(300, 200));
-        const TransformStep tiny
-            = resize(start, Corner::TopLeft, true, QPointF(299, 199), QSizeF(20, 20), {});
+        const TransformStep tiny = resize(start, Corner::TopLeft, true, QPointF(199, 99), QSizeF(20, 20), {});
         QCOMPARE(tiny.geometry.size, QSizeF(40, 20));
     }
 
@@ -203,16 +204,16 @@ private slots:
         const TransformGeometry start { QPointF(300, 300), QSizeF(100, 60), rotation };
         // The bottom-right corner of the item dragged 2 px short of a vertical guideline through the
         // moving edge of its box.
-        const TransformStep plain
-            = resize(start, Corner::BottomRight, false, start.map(QPointF(120, 60)), QSizeF(20, 20), {});
+        const QPointF delta = start.map(QPointF(120, 60)) - start.map(QPointF(100, 60));
+        const TransformStep plain = resize(start, Corner::BottomRight, false, delta, QSizeF(20, 20), {});
         const QRectF box = plain.geometry.box();
         const QPointF anchor = start.map(QPointF(0, 0));
         const double movingX = std::abs(anchor.x() - box.left()) < std::abs(anchor.x() - box.right())
             ? box.right()
             : box.left();
         const double line = movingX + (movingX > anchor.x() ? 2 : -2);
-        const TransformStep step = resize(start, Corner::BottomRight, false, start.map(QPointF(120, 60)),
-            QSizeF(20, 20), { guide(Kind::VerticalEdge, line) });
+        const TransformStep step = resize(
+            start, Corner::BottomRight, false, delta, QSizeF(20, 20), { guide(Kind::VerticalEdge, line) });
         QCOMPARE(step.active.vertical.has_value(), snaps);
         if (snaps) {
             const QRectF snapped = step.geometry.box();
@@ -226,8 +227,8 @@ private slots:
     {
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
         // The top-left handle dragged so the left edge lies 2 px right of the guideline at 48.
-        const TransformStep step = resize(
-            start, Corner::TopLeft, true, QPointF(50, 75), QSizeF(20, 20), { guide(Kind::VerticalEdge, 48) });
+        const TransformStep step = resize(start, Corner::TopLeft, true, QPointF(-50, -25), QSizeF(20, 20),
+            { guide(Kind::VerticalEdge, 48) });
         QVERIFY(step.active.vertical);
         QCOMPARE(step.geometry.pos.x(), 48.0);
         QCOMPARE(step.geometry.size, QSizeF(252, 126));
