@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -282,6 +283,22 @@ TransformStep resize(const TransformGeometry &start, Corner corner, bool proport
         step.active.horizontal = snappedY;
     collectExact(guides, snappedBox, step.active);
     return step;
+}
+
+QPointF handleCentre(Corner corner, const QSizeF &size, double handleSide, double rotation)
+{
+    const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
+    const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
+    // How far the upright square reaches along the item's own axes from its centre.
+    const double radians = rotation * M_PI / 180.0;
+    const double reach = handleSide / 2 * (std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
+    // How far into the item a handle may reach along one side of it: nothing while the side is at
+    // most one handle across, then growing with the side, so the handles keep a band of one handle
+    // side free in the middle, until they sit centred on the corners.
+    const auto inward = [&](double length) { return std::clamp((length - handleSide) / 2, 0.0, reach); };
+    const double outX = reach - inward(size.width());
+    const double outY = reach - inward(size.height());
+    return { left ? -outX : size.width() + outX, top ? -outY : size.height() + outY };
 }
 
 } // namespace TransformMath

@@ -67,6 +67,13 @@ enum class Corner
 TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &delta,
     const QSizeF &minimum, const QList<Guideline> &guides);
 
+// Where the handle of a corner goes, in the item's own coordinates, for an upright handle square of
+// handleSide on an item of size turned by rotation degrees. On a large item the handles sit centred
+// on its corners; as it gets smaller they move outwards, so that they only ever cover its corners
+// and leave a band at least one handle side wide across its middle free for a finger, and lie wholly
+// outside an item no larger than a handle.
+QPointF handleCentre(Corner corner, const QSizeF &size, double handleSide, double rotation);
+
 // Whether an angle is a multiple of 90 degrees.
 bool isRightAngle(double degrees);
 // The difference a - b brought into (-180, 180].

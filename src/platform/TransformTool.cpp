@@ -85,16 +85,17 @@ void TransformTool::layoutParts(const QSizeF &size, double rotation)
         move->setPos(0, 0);
         move->setBox(size);
     }
-    const std::pair<HandleControl *, QPointF> corners[] = {
-        { m_skin->topLeftControl(), QPointF(0, 0) },
-        { m_skin->rotateControl(), QPointF(size.width(), 0) },
-        { m_skin->deleteButton(), QPointF(0, size.height()) },
-        { m_skin->bottomRightControl(), QPointF(size.width(), size.height()) },
+    using TransformMath::Corner;
+    const std::pair<HandleControl *, Corner> corners[] = {
+        { m_skin->topLeftControl(), Corner::TopLeft },
+        { m_skin->rotateControl(), Corner::TopRight },
+        { m_skin->deleteButton(), Corner::BottomLeft },
+        { m_skin->bottomRightControl(), Corner::BottomRight },
     };
     for (const auto &[handle, corner] : corners) {
         if (!handle)
             continue;
-        handle->setPos(corner);
+        handle->setPos(TransformMath::handleCentre(corner, size, handle->side(), rotation));
         // The handle pictures stay upright whatever the item's angle.
         handle->setRotation(-rotation);
     }

@@ -147,6 +147,72 @@ private slots:
         QCOMPARE(m_fixture->editor()->tool()->pos(), picture->pos());
     }
 
+    // However small the selected element, its handles leave its middle free: a touch there moves it
+    // and never deletes, resizes or turns it, and every handle is still reachable at its centre.
+    void aPressInTheMiddleOfASelectedElementMovesIt_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("side");
+        const struct
+        {
+            QSize screen;
+            double density;
+            int dpi;
+        } classes[]
+            = { { QSize(800, 480), 96, 160 }, { QSize(1024, 768), 96, 240 }, { QSize(1280, 800), 320, 320 } };
+        for (const auto &dpiClass : classes) {
+            for (double side : { 20.0, 40.0, 60.0, 128.0 }) {
+                QTest::addRow("%d px at %d", int(side), dpiClass.dpi)
+                    << dpiClass.screen << dpiClass.density << dpiClass.dpi << side;
+            }
+        }
+    }
+    void aPressInTheMiddleOfASelectedElementMovesIt()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        QFETCH(double, side);
+        m_fixture.reset();
+        m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
+        QVERIFY(m_fixture->activateWindow());
+        MyImage *picture = placedPicture(*m_fixture, QRectF(200, 150, side, side), 0);
+        const QPointF middle(200 + side / 2, 150 + side / 2);
+        m_fixture->tap(middle);
+        TransformView *editor = m_fixture->editor();
+        QCOMPARE(editor->selected(), picture);
+
+        TransformToolSkin *skin = editor->tool()->skin();
+        QCOMPARE(skin->rotateControl()->side(), double(dpi / 4));
+        QCOMPARE(editor->scene()->itemAt(middle, QTransform()), skin->moveControl());
+        for (HandleControl *handle : { skin->topLeftControl(), skin->rotateControl(), skin->deleteButton(),
+                 skin->bottomRightControl() }) {
+            const QPointF centre = handle->mapToScene(QPointF(0, 0));
+            QVERIFY2(
+                editor->scene()->itemAt(centre, QTransform()) == handle, qPrintable(handle->objectName()));
+        }
+        // The element has faded in by now.
+        QTRY_COMPARE(picture->opacity(), 1.0);
+        const int margin = int(side / 2 + dpi / 4 * 1.5);
+        TestSupport::saveScreen(editor->designArea()->viewport(),
+            u"editor-handles-%1px-%2"_s.arg(int(side)).arg(dpi),
+            QRectF(200, 150, side, side).toRect().adjusted(-margin, -margin, margin, margin), 2);
+
+        // A second tap on the middle keeps the element as it is.
+        m_fixture->tap(middle);
+        QVERIFY(m_fixture->app().objects.contains(picture));
+        QCOMPARE(
+            picture->transformGeometry(), TransformGeometry({ QPointF(200, 150), QSizeF(side, side), 0 }));
+        // A drag from the middle moves it by the finger's way.
+        m_fixture->drag(middle, middle + QPointF(60, 40));
+        QVERIFY(m_fixture->app().objects.contains(picture));
+        QCOMPARE(
+            picture->transformGeometry(), TransformGeometry({ QPointF(260, 190), QSizeF(side, side), 0 }));
+        QCOMPARE(editor->selected(), picture);
+    }
+
     void aTouchOnAnElementMovesItWithoutASecondTouch()
     {
         MyImage *picture = placedPicture(*m_fixture, QRectF(100, 100, 100, 100), 0);

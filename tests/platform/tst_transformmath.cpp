@@ -234,6 +234,53 @@ private slots:
         QCOMPARE(step.geometry.size, QSizeF(252, 126));
     }
 
+    // The handles, upright squares at the corners, cover no more than the item's corners: a band
+    // across its middle at least one handle side wide (or the whole item, when it is smaller) stays
+    // free for a finger. A large item has them centred on its corners.
+    void handlesLeaveTheMiddleFree_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("onCorners");
+        QTest::newRow("20 px, 60 px handles") << QSizeF(20, 20) << 60.0 << 0.0 << false;
+        QTest::newRow("60 px, 60 px handles") << QSizeF(60, 60) << 60.0 << 0.0 << false;
+        QTest::newRow("100 px, 60 px handles") << QSizeF(100, 100) << 60.0 << 0.0 << false;
+        QTest::newRow("128 px, 40 px handles") << QSizeF(128, 128) << 40.0 << 0.0 << true;
+        QTest::newRow("a wide low text") << QSizeF(400, 30) << 60.0 << 0.0 << false;
+        QTest::newRow("40 px turned by 45") << QSizeF(40, 40) << 80.0 << 45.0 << false;
+        QTest::newRow("150 px turned by 30") << QSizeF(150, 150) << 60.0 << 30.0 << true;
+        QTest::newRow("400 px turned by 45") << QSizeF(400, 400) << 80.0 << 45.0 << true;
+    }
+    void handlesLeaveTheMiddleFree()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(double, side);
+        QFETCH(double, rotation);
+        QFETCH(bool, onCorners);
+        const QSizeF freeBand(std::min(size.width(), side) - 0.5, std::min(size.height(), side) - 0.5);
+        const QRectF across(QPointF(0.25, (size.height() - freeBand.height()) / 2),
+            QSizeF(size.width() - 0.5, freeBand.height()));
+        const QRectF down(QPointF((size.width() - freeBand.width()) / 2, 0.25),
+            QSizeF(freeBand.width(), size.height() - 0.5));
+        for (Corner corner : { Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight }) {
+            const QPointF centre = handleCentre(corner, size, side, rotation);
+            // The square stands upright on the screen: in the item's coordinates it is turned back.
+            QTransform upright;
+            upright.translate(centre.x(), centre.y());
+            upright.rotate(-rotation);
+            const QPolygonF square = upright.map(QPolygonF(QRectF(-side / 2, -side / 2, side, side)));
+            QVERIFY(!square.intersects(QPolygonF(across)));
+            QVERIFY(!square.intersects(QPolygonF(down)));
+            const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
+            const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
+            const QPointF cornerPoint(left ? 0 : size.width(), top ? 0 : size.height());
+            QCOMPARE(centre == cornerPoint, onCorners);
+            // A handle never strays more than its own reach from its corner.
+            QVERIFY(QLineF(centre, cornerPoint).length() <= side * std::sqrt(2.0) + 1e-9);
+        }
+    }
+
     void angleDifferences_data()
     {
         QTest::addColumn<double>("a");

@@ -74,5 +74,7 @@ void pickColour(ColorPicker *picker, const QString &digits);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
+// The same for the part of widget within area, drawn zoom times larger so that details show.
+QString saveScreen(QWidget *widget, const QString &name, const QRect &area, int zoom = 1);
 
 } // namespace TestSupport
