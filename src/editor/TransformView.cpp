@@ -426,6 +426,9 @@ void TransformView::activate()
     // The guidelines stand on the board this screen has just taken back: while another editor
     // screen held it, its pictures were not in this one's design area.
     addAllObjects();
+    // The take-over has unlocked the element that may still be selected here.
+    if (auto *kept = qobject_cast<FilteredElement *>(m_selected.data()))
+        showLockState(kept->blocked);
     updateGuides();
     dispatch();
 }
@@ -790,6 +793,7 @@ void TransformView::onGuidelineNotice(TransformTool::DragKind kind, const std::o
 void TransformView::showOptCallout()
 {
     m_itemsWnd->close();
+    m_filterWnd->close();
     const bool text = qobject_cast<MyTextAreaMXML *>(m_selected.data()) != nullptr;
     m_editBtn->setVisible(text);
     m_cloneBtn->setVisible(!text);
