@@ -15,6 +15,7 @@
 #include "shell/MainWindow.h"
 #include "shell/TwoButtonAlert.h"
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -360,6 +361,36 @@ private slots:
             m_fixture->openEditor();
             QVERIFY(m_fixture->editor()->elementsInArea().isEmpty());
         }
+    }
+
+    // With the home question open, the keyboard cannot reach the editor's buttons beneath it.
+    void theHomeQuestionKeepsTheKeysFromTheEditor()
+    {
+        QVERIFY(m_fixture->activateWindow());
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        QSignalSpy saves(editor->saveButton(), &ImageButton::clicked);
+        QSignalSpy adds(editor->itemsButton(), &ImageButton::clicked);
+        TestSupport::tap(editor->homeButton());
+        auto *question = qobject_cast<TwoButtonAlert *>(PopUpContainer::topOpen());
+        QVERIFY(question);
+        QSet<QWidget *> reached;
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(focused == question || question->isAncestorOf(focused),
+                qPrintable(focused ? focused->objectName() : u"nothing"_s));
+            reached.insert(focused);
+        }
+        QVERIFY(reached.contains(question->firstButton()) && reached.contains(question->secondButton()));
+        // Space answers the question with the button that has the focus, and presses nothing beneath.
+        while (QApplication::focusWidget() != question->firstButton())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!question->isOpen());
+        QCOMPARE(saves.count(), 0);
+        QCOMPARE(adds.count(), 0);
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->app().objects.size(), 1);
     }
 
     void theAddCalloutLeadsToSixScreens_data()
