@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
+#include "platform/FileWriter.h"
 #include "platform/FontLibrary.h"
 #include "platform/SplashScreen.h"
 #include "platform/Storage.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,8 +26,8 @@ namespace {
 Main *g_instance = nullptr;
 
 // Puts the shipped database file at relativePath into the storage folder unless it is there already,
-// and returns the working file. The copy goes to a temporary name first and is renamed into place
-// only when complete, so an interrupted copy never leaves a broken database for later runs to keep.
+// and returns the working file. The copy is whole or not there at all, so an interrupted copy or a
+// full storage never leaves a broken database for later runs to keep.
 std::optional<QString> workingDatabase(const QString &relativePath)
 {
     const auto target = Storage::storagePath(relativePath);
@@ -36,19 +36,8 @@ std::optional<QString> workingDatabase(const QString &relativePath)
         return std::nullopt;
     if (QFileInfo::exists(*target))
         return target;
-    if (!QDir().mkpath(QFileInfo(*target).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(*target).absolutePath()) || !FileWriter::copyFile(*shipped, *target))
         return std::nullopt;
-    const QString partial = *target + u".part"_s;
-    QFile::remove(partial);
-    if (!QFile::copy(*shipped, partial))
-        return std::nullopt;
-    // The shipped file is read-only; the working copy is written to.
-    QFile::setPermissions(
-        partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!QFile::rename(partial, *target)) {
-        QFile::remove(partial);
-        return std::nullopt;
-    }
     return target;
 }
 
@@ -185,10 +174,7 @@ void Main::start()
     // The window's icon matters only to a desktop's task bar; it is read once the menu shows.
     connect(
         this, &Main::mainMenuShown, m_window,
-        [window = m_window] {
-            window->setWindowIcon(Theme::icon(u"_114.png"_s));
-        },
-        Qt::QueuedConnection);
+        [window = m_window] { window->setWindowIcon(Theme::icon(u"_114.png"_s)); }, Qt::QueuedConnection);
     // A splash of no minimum time is no splash at all.
     if (m_settings.splashMinimumMs > 0) {
         m_window->splash()->start(

@@ -103,7 +103,8 @@ private slots:
 
         QVERIFY(QFile::exists(storage + u"/db/main.db"_s));
         QVERIFY(QFile::exists(storage + u"/db/user.db"_s));
-        QVERIFY(!QFile::exists(storage + u"/db/main.db.part"_s));
+        QCOMPARE(
+            QDir(storage + u"/db"_s).entryList(QDir::Files), (QStringList { u"main.db"_s, u"user.db"_s }));
         QCOMPARE(app.conn->file(), storage + u"/db/main.db"_s);
         QVERIFY(app.conn->isOpen());
         QVERIFY(app.connUser->isOpen());
@@ -233,7 +234,8 @@ private slots:
         QCOMPARE(topViewName(app), u"FirstView"_s);
         // Nothing half-made stays behind for the next run to trust.
         QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db"_s));
-        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+        QCOMPARE(QDir(m_storage->storageDir() + u"/db"_s).entryList({ u"main.db*"_s }, QDir::Files),
+            QStringList());
     }
 
     void aBrokenWorkingDatabaseDoesNotHoldUpTheMenu()
@@ -249,12 +251,13 @@ private slots:
     void anInterruptedCopyIsMadeAgain()
     {
         QDir().mkpath(m_storage->storageDir() + u"/db"_s);
-        writeGarbage(m_storage->storageDir() + u"/db/main.db.part"_s);
+        // What a copy cut off halfway leaves: its temporary file, never the database's own name.
+        writeGarbage(m_storage->storageDir() + u"/db/main.db.Xq3ZpT"_s);
         Main app(TestSupport::testSettings());
         QVERIFY(TestSupport::startAndWait(app));
         QVERIFY(!app.mainDatabaseFailed());
         QVERIFY(!app.dp.isEmpty());
-        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+        QCOMPARE(app.conn->file(), m_storage->storageDir() + u"/db/main.db"_s);
     }
 
     void theDailyStampIsKeptAtOnceAndForTheNextRun()
