@@ -67,6 +67,13 @@ public:
                     row.insert(columns.fieldName(i), query.value(i));
                 result.rows.append(row);
             }
+            // next() ends both at the last row and at a step that failed (a damaged page): only
+            // the first is a whole result.
+            if (query.lastError().isValid()) {
+                result.error = query.lastError().text();
+                result.rows.clear();
+                return result;
+            }
         }
         result.ok = true;
         result.lastInsertId = query.lastInsertId();
