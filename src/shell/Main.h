@@ -123,8 +123,8 @@ public:
     const Clock &clock() const { return *m_clock; }
     void setClock(std::unique_ptr<Clock> clock);
 
-    // The main database's file failed to copy or open, or the user database's (for the start-up's
-    // callers and tests; nothing is shown to the user).
+    // No readable main database could be had, or a user database could (the user is told of a
+    // failure, and of a working database that had to be made afresh, once the main menu shows).
     bool mainDatabaseFailed() const { return m_mainDatabaseFailed; }
     bool userDatabaseReady() const { return m_userDatabaseReady; }
 
@@ -146,6 +146,8 @@ private:
     void readAffirmations();
     void readOptions();
     void pushMainMenu();
+    void tellUser(const QString &message);
+    void showNotices();
 
     Settings m_settings;
     LocalizedStrings m_strings;
@@ -156,4 +158,6 @@ private:
     bool m_mainDatabaseFailed = false;
     bool m_userDatabaseReady = false;
     bool m_menuPushed = false;
+    bool m_menuShown = false;
+    QStringList m_notices;
 };
