@@ -18,6 +18,7 @@
 #include "platform/WorkingDatabase.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,10 +79,32 @@ Main::Main(const Settings &settings, QObject *parent)
 
     const QString install = Storage::installDir();
     FontLibrary::registerAppFonts(install);
-    m_strings.load(install + u'/' + LOCALE_DIR + u"/strings.properties"_s);
+    if (const auto bundle = Storage::installPath(LOCALE_DIR + u"/strings.properties"_s))
+        m_stringsLoaded = m_strings.load(*bundle);
 
     conn = new AsyncConnection(this);
     connUser = new AsyncConnection(this);
+}
+
+QString Main::installProblem() const
+{
+    const QString install = Storage::installDir();
+    const QString bundle = LOCALE_DIR + u"/strings.properties"_s;
+    if (!m_stringsLoaded) {
+        return u"cannot start: the texts of the language \"%1\" cannot be read from %2 in the install folder "
+               "%3. The install folder is missing, incomplete or lacks this language; QUENTARO_ASSETS "
+               "names the install folder, and the setting edition/locale the language."_s.arg(
+                   LOCALE_DIR, bundle, install);
+    }
+    for (const QString &key : { u"DB_MAIN_PATH"_s, u"DB_USER_PATH"_s }) {
+        if (!m_strings.contains(key) || m_strings.text(key).isEmpty())
+            return u"cannot start: the texts %1 in the install folder %2 lack %3"_s.arg(bundle, install, key);
+        const QString database = m_strings.text(key);
+        const auto shipped = Storage::installPath(database);
+        if (!shipped || !QFileInfo(*shipped).isFile())
+            return u"cannot start: the install folder %1 lacks the database %2"_s.arg(install, database);
+    }
+    return {};
 }
 
 Main::~Main()

@@ -42,6 +42,10 @@ public:
     // A text of the resource bundle by key (the key itself while no bundle is loaded).
     static QString text(const QString &key);
 
+    // Why the install folder cannot serve this run, or an empty text when it can: the texts of the
+    // language must read and name the databases, and the install folder must hold them.
+    QString installProblem() const;
+
     // Runs the start-up: the splash, the edition values, the databases, the catalogues, the options
     // row and the main menu.
     void start();
@@ -157,6 +161,7 @@ private:
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;
     bool m_userDatabaseReady = false;
+    bool m_stringsLoaded = false;
     bool m_menuPushed = false;
     bool m_menuShown = false;
     QStringList m_notices;
