@@ -526,18 +526,21 @@ private slots:
         QTest::mouseMove(window, QPoint(310, 250));
         QCOMPARE(changed.count(), 1);
 
-        // A window that opens over it takes the focus; the finger goes on moving there.
-        QWidget other;
-        other.resize(200, 200);
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(stateOf(*m_box), State::Idle);
-        QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
-        other.close();
+        // A window that opens over it takes the focus, and closes again while the finger is down:
+        // what the finger does afterwards is no longer this drag.
+        {
+            QWidget other;
+            other.resize(200, 200);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QCOMPARE(stateOf(*m_box), State::Idle);
+        }
         QVERIFY(showActive());
         QTest::mouseMove(window, QPoint(330, 250));
         QCOMPARE(m_box->cropRect(), QRectF(230, 170, 160, 160));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(330, 250));
+        QCOMPARE(changed.count(), 1);
 
         // The next press starts afresh.
         QTest::mousePress(window, Qt::LeftButton, {}, QPoint(300, 250));
