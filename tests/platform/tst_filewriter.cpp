@@ -120,13 +120,7 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList { u"board.jpg"_s });
     }
 
-    void aCopyIsWholeOrNotAtAll_data()
-    {
-        QTest::addColumn<int>("side");
-        QTest::addColumn<bool>("fits");
-        QTest::newRow("bigger than the free space") << 300 << false;
-        QTest::newRow("fits") << 40 << true;
-    }
+    void aCopyIsWholeOrNotAtAll_data() { aPictureIsWrittenWholeOrNotAtAll_data(); }
     void aCopyIsWholeOrNotAtAll()
     {
         QFETCH(int, side);

@@ -7,6 +7,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Writes content as quentaro.ini in dir; the file's path, or an empty text when it could not be.
+QString writeIni(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString file = dir.filePath(u"quentaro.ini"_s);
+    QFile ini(file);
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(content) != content.size())
+        return QString();
+    return file;
+}
+
+} // namespace
+
 class TestSettings final : public QObject
 {
     Q_OBJECT
@@ -29,15 +43,13 @@ private slots:
     void fileOverridesWhatItNames()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(u"quentaro.ini"_s);
-        QFile ini(file);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[edition]\nos=ios\nstore=apple\n"
-                  "[services]\ngallery_url=http://127.0.0.1:8080\n"
-                  "[store_pages]\napple_ru=https://example.com/ru\n"
-                  "[startup]\nsplash_minimum_ms=0\n"
-                  "[screen]\nwidth=800\nheight=480\ndensity=320\n");
-        ini.close();
+        const QString file = writeIni(dir,
+            "[edition]\nos=ios\nstore=apple\n"
+            "[services]\ngallery_url=http://127.0.0.1:8080\n"
+            "[store_pages]\napple_ru=https://example.com/ru\n"
+            "[startup]\nsplash_minimum_ms=0\n"
+            "[screen]\nwidth=800\nheight=480\ndensity=320\n");
+        QVERIFY(!file.isEmpty());
 
         const Settings settings(file);
         QCOMPARE(settings.os, u"ios"_s);
@@ -54,11 +66,9 @@ private slots:
     void malformedNumbersKeepTheDefaults()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(u"quentaro.ini"_s);
-        QFile ini(file);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[startup]\nsplash_minimum_ms=soon\n[screen]\nwidth=0\nheight=wide\n");
-        ini.close();
+        const QString file
+            = writeIni(dir, "[startup]\nsplash_minimum_ms=soon\n[screen]\nwidth=0\nheight=wide\n");
+        QVERIFY(!file.isEmpty());
         const Settings settings(file);
         QCOMPARE(settings.splashMinimumMs, 2000);
         QCOMPARE(settings.screenSize, QSize(1024, 768));
@@ -129,11 +139,8 @@ private slots:
         QFETCH(QVariant, expected);
         QFETCH(bool, refused);
         QTemporaryDir dir;
-        const QString file = dir.filePath(u"quentaro.ini"_s);
-        QFile ini(file);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write((u'[' + group + u"]\n"_s + key + u'=' + value + u'\n').toUtf8());
-        ini.close();
+        const QString file = writeIni(dir, (u'[' + group + u"]\n"_s + key + u'=' + value + u'\n').toUtf8());
+        QVERIFY(!file.isEmpty());
 
         const QRegularExpression warning(u"^quentaro: the setting "_s
             + QRegularExpression::escape(group + u'/' + key) + u"=.* is refused"_s);
@@ -163,11 +170,8 @@ private slots:
     void aHugeScreenIsRefusedSideBySide()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(u"quentaro.ini"_s);
-        QFile ini(file);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[screen]\nwidth=100000\nheight=100000\n");
-        ini.close();
+        const QString file = writeIni(dir, "[screen]\nwidth=100000\nheight=100000\n");
+        QVERIFY(!file.isEmpty());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"screen/width=100000 is refused"_s));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"screen/height=100000 is refused"_s));
         QCOMPARE(Settings(file).screenSize, QSize(1024, 768));
