@@ -44,7 +44,8 @@ void writeConfig(const QString &home, const QByteArray &more = QByteArray())
 
 } // namespace
 
-// The real app, started as a new user would start it, twice.
+// The real app, started as a user would start it: twice on a new storage, and on install folders
+// and settings that cannot serve it.
 class TestFirstRun final : public QObject
 {
     Q_OBJECT
