@@ -76,7 +76,7 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
     m_waiting[source].append(Waiter { receiver, receiver != nullptr, cache, std::move(handler) });
     if (alreadyFetching)
         return;
-    m_http.get(QUrl(source, QUrl::TolerantMode), this,
+    m_http.get(QUrl(source, QUrl::TolerantMode), HttpClient::PICTURE_REPLY, this,
         [this, source](const HttpReply &reply) { fetched(source, reply); });
 }
 
