@@ -3,6 +3,7 @@
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
+#include "platform/PlainText.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -55,12 +56,13 @@ StartView::StartView()
     connect(m_startImage, &BitmapImage::ioError, this, &StartView::pictureSettled);
     cardLayout->addWidget(m_startImage);
 
-    m_startTitle = new QLabel(this);
+    // The offer's texts come from a server: shown as they stand, never as markup.
+    m_startTitle = PlainText::label(this);
     m_startTitle->setObjectName(u"startTitle"_s);
     m_startTitle->setWordWrap(true);
     m_startTitle->setFont(Theme::font(22, true));
     m_startTitle->setStyleSheet(u"color: white;"_s);
-    m_startDesc = new QLabel(this);
+    m_startDesc = PlainText::label(this);
     m_startDesc->setObjectName(u"startDesc"_s);
     m_startDesc->setWordWrap(true);
     m_startDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -135,6 +136,35 @@ private slots:
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first().text, u"Keep me"_s);
         QVERIFY(left.first().id != id);
+    }
+
+    // An own text is shown as it stands, in its row and in the row's tooltip: markup in it is never
+    // read, and a picture it names is never loaded.
+    void markupInAnOwnTextShowsLiterally()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(u"named.png"_s);
+        QImage magenta(40, 40, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(magenta.save(picture));
+        TestSupport::FileOpenWatch watch(picture);
+        QVERIFY(watch.isWatching());
+        const QString text = u"<b>Calm</b> & <img src=\"%1\"> free"_s.arg(picture);
+
+        start();
+        insert(text);
+        MyAffirm *view = open();
+        MyAffirmItemRenderer *row = view->row(0);
+        QCOMPARE(TestSupport::shownText(row->textLabel()), text);
+        QCOMPARE(row->textLabel()->accessibleName(), text);
+        QLabel *tip = TestSupport::hoverForToolTip(row, row->textLabel()->geometry().center());
+        QVERIFY(tip);
+        QCOMPARE(TestSupport::shownText(tip), text);
+        // A screen reader takes the tip's words, not its escapes.
+        QCOMPARE(row->accessibleDescription(), text);
+        TestSupport::saveScreen(m_fixture->app().window(), u"my-affirmations-markup"_s);
+        TestSupport::saveScreen(tip, u"my-affirmations-markup-tip"_s);
+        QVERIFY(!watch.wasOpened());
     }
 
     void twoEqualTextsAreBothListedAndOneIsDeleted()

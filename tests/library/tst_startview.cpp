@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -163,6 +164,37 @@ private slots:
         QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebheight"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
+    }
+
+    // The offer comes from a server: markup in its title and description shows as it stands, and a
+    // file it names is never read.
+    void markupInTheOfferShowsLiterally()
+    {
+        QTemporaryDir folder;
+        const QString named = folder.filePath(u"named.png"_s);
+        QImage magenta(40, 40, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(magenta.save(named));
+        TestSupport::FileOpenWatch watch(named);
+        QVERIFY(watch.isWatching());
+        const QString title = u"<h1>Sunrise</h1> <img src=\"%1\">"_s.arg(named);
+        const QString description
+            = u"<b>I greet</b> <img src=\"%1\" width=\"4000\"> each day &amp; night"_s.arg(named);
+
+        start();
+        m_fixture->app().startTitle = title;
+        m_fixture->app().startImage = m_server->baseUrl() + u"/symbols/today.png"_s;
+        m_fixture->app().startDesc = description;
+        StartView *view = m_fixture->open<StartView>(u"StartView"_s);
+        QVERIFY(waitForPicture(view));
+
+        QCOMPARE(TestSupport::shownText(view->titleLabel()), title);
+        QCOMPARE(TestSupport::shownText(view->descriptionLabel()), description);
+        TestSupport::saveScreen(m_fixture->app().window(), u"start-view-markup"_s);
+        QVERIFY(!watch.wasOpened());
+        // The description goes onto the board as the same text.
+        TestSupport::tap(view->addButton());
+        QCOMPARE(m_fixture->top()->request().value(u"newwebtext"_s), QVariant(description));
     }
 
     void theBannerOpensTheSecondAppAndChangesNothing()

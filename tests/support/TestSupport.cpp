@@ -5,16 +5,22 @@
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +58,24 @@ InstallCopy::InstallCopy() : m_previous(qgetenv("QUENTARO_ASSETS"))
 InstallCopy::~InstallCopy()
 {
     qputenv("QUENTARO_ASSETS", m_previous);
+}
+
+FileOpenWatch::FileOpenWatch(const QString &path) : m_inotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (m_inotify >= 0)
+        m_watch = inotify_add_watch(m_inotify, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
+}
+
+FileOpenWatch::~FileOpenWatch()
+{
+    if (m_inotify >= 0)
+        close(m_inotify);
+}
+
+bool FileOpenWatch::wasOpened()
+{
+    alignas(inotify_event) char events[4096];
+    return m_inotify >= 0 && read(m_inotify, events, sizeof events) > 0;
 }
 
 QString builtAssets()
@@ -144,6 +168,36 @@ void pickColour(ColorPicker *picker, const QString &digits)
     QTest::keyClicks(input, digits);
     QTest::keyClick(input, Qt::Key_Return);
     QVERIFY(!picker->callout()->isOpen());
+}
+
+QString shownText(const QLabel *label)
+{
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    if (format == Qt::MarkdownText)
+        document.setMarkdown(label->text());
+    else
+        document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos)
+{
+    QTest::mouseMove(widget, pos);
+    // The tip comes after the mouse has rested a while; a second move wakes it in case the first
+    // one only entered the widget.
+    QTest::mouseMove(widget, pos + QPoint(1, 0));
+    const auto tip = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == u"qtooltip_label" && top->isVisible())
+                return qobject_cast<QLabel *>(top);
+        }
+        return static_cast<QLabel *>(nullptr);
+    };
+    QTest::qWaitFor([&tip] { return tip() != nullptr; }, 5000);
+    return tip();
 }
 
 QString saveScreen(QWidget *widget, const QString &name)

@@ -9,6 +9,7 @@
 
 class ColorPicker;
 class Main;
+class QLabel;
 class QListView;
 class QWidget;
 
@@ -44,6 +45,23 @@ private:
     QByteArray m_previous;
 };
 
+// Tells whether anything has opened a file since the watch began.
+class FileOpenWatch final
+{
+public:
+    explicit FileOpenWatch(const QString &path);
+    ~FileOpenWatch();
+    FileOpenWatch(const FileOpenWatch &) = delete;
+    FileOpenWatch &operator=(const FileOpenWatch &) = delete;
+
+    bool isWatching() const { return m_watch >= 0; }
+    bool wasOpened();
+
+private:
+    int m_inotify = -1;
+    int m_watch = -1;
+};
+
 // The install folder the build made.
 QString builtAssets();
 // The project's source folder.
@@ -71,6 +89,11 @@ void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
 void tapRow(QListView *list, int row);
 // Opens the palette of picker, types the hex digits over the code and confirms them with Enter.
 void pickColour(ColorPicker *picker, const QString &digits);
+
+// The text label shows, as a reader sees it: read as markup where the label reads it so.
+QString shownText(const QLabel *label);
+// Rests the mouse on widget at pos until its tooltip shows; the tip's label, or none.
+QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
