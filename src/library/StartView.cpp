@@ -3,6 +3,7 @@
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
+#include "platform/PictureLoader.h"
 #include "platform/PlainText.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
@@ -112,10 +113,12 @@ void StartView::activate()
     const Main *app = Main::instance();
     m_startTitle->setText(app->startTitle);
     m_startDesc->setText(app->startDesc);
+    // The offer's address comes from a server: a picture is loaded from the web only.
+    const QString address = PictureLoader::webAddressOnly(app->startImage);
     // The same address again keeps the picture that has loaded (or is loading) from it.
-    if (app->startImage != m_startImage->source() || (!m_pictureLoading && !m_startImage->isLoaded())) {
-        m_pictureLoading = !app->startImage.isEmpty();
-        m_startImage->setSource(app->startImage);
+    if (address != m_startImage->source() || (!m_pictureLoading && !m_startImage->isLoaded())) {
+        m_pictureLoading = !address.isEmpty();
+        m_startImage->setSource(address);
     }
     m_add->setEnabled(!m_pictureLoading);
 }

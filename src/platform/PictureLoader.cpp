@@ -27,6 +27,11 @@ bool PictureLoader::isWebAddress(const QString &source)
         || source.startsWith(u"https://", Qt::CaseInsensitive);
 }
 
+QString PictureLoader::webAddressOnly(const QString &address)
+{
+    return isWebAddress(address) ? address : QString();
+}
+
 std::optional<QString> PictureLoader::localFile(const QString &source)
 {
     if (source.isEmpty() || isWebAddress(source))

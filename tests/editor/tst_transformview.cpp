@@ -17,6 +17,7 @@
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,6 +105,29 @@ private slots:
         QCOMPARE(caption->textStyle().size, area.height() * 0.05);
         QCOMPARE(caption->textStyle().family, u"Verdana"_s);
         QVERIFY(caption->depth() > daily->depth());
+    }
+
+    // The daily picture's address comes from a server: the editor loads it from the web only, never
+    // from a file it names.
+    void theDailyPictureIsNeverTakenFromAFile()
+    {
+        QTemporaryDir folder;
+        const QString named = folder.filePath(u"named.png"_s);
+        QImage magenta(40, 40, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(magenta.save(named));
+        TestSupport::FileOpenWatch watch(named);
+        QVERIFY(watch.isWatching());
+        for (const QString &address :
+            { QUrl::fromLocalFile(named).toString(), u"en/symbols/5/1f34e.png"_s }) {
+            m_fixture->openEditor(QVariantMap { { u"newweb"_s, address }, { u"newwebwidth"_s, 40 },
+                { u"newwebheight"_s, 40 }, { u"newwebtext"_s, u"Not from here"_s } });
+            auto *daily = qobject_cast<MyImage *>(
+                m_fixture->app().objects.value(m_fixture->app().objects.size() - 2));
+            QVERIFY(daily);
+            QVERIFY2(!daily->isLoaded(), qPrintable(address));
+        }
+        QVERIFY(!watch.wasOpened());
     }
 
     void theFirstKeyAloneIsActedOnAndThenDropped()
