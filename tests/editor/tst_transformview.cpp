@@ -17,7 +17,6 @@
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -111,15 +110,10 @@ private slots:
     // from a file it names.
     void theDailyPictureIsNeverTakenFromAFile()
     {
-        QTemporaryDir folder;
-        const QString named = folder.filePath(u"named.png"_s);
-        QImage magenta(40, 40, QImage::Format_RGB32);
-        magenta.fill(Qt::magenta);
-        QVERIFY(magenta.save(named));
-        TestSupport::FileOpenWatch watch(named);
-        QVERIFY(watch.isWatching());
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
         for (const QString &address :
-            { QUrl::fromLocalFile(named).toString(), u"en/symbols/5/1f34e.png"_s }) {
+            { QUrl::fromLocalFile(named.path()).toString(), u"en/symbols/5/1f34e.png"_s }) {
             m_fixture->openEditor(QVariantMap { { u"newweb"_s, address }, { u"newwebwidth"_s, 40 },
                 { u"newwebheight"_s, 40 }, { u"newwebtext"_s, u"Not from here"_s } });
             auto *daily = qobject_cast<MyImage *>(
@@ -127,7 +121,7 @@ private slots:
             QVERIFY(daily);
             QVERIFY2(!daily->isLoaded(), qPrintable(address));
         }
-        QVERIFY(!watch.wasOpened());
+        QVERIFY(!named.wasOpened());
     }
 
     void theFirstKeyAloneIsActedOnAndThenDropped()

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -142,14 +141,9 @@ private slots:
     // read, and a picture it names is never loaded.
     void markupInAnOwnTextShowsLiterally()
     {
-        QTemporaryDir folder;
-        const QString picture = folder.filePath(u"named.png"_s);
-        QImage magenta(40, 40, QImage::Format_RGB32);
-        magenta.fill(Qt::magenta);
-        QVERIFY(magenta.save(picture));
-        TestSupport::FileOpenWatch watch(picture);
-        QVERIFY(watch.isWatching());
-        const QString text = u"<b>Calm</b> & <img src=\"%1\"> free"_s.arg(picture);
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
+        const QString text = u"<b>Calm</b> & <img src=\"%1\"> free"_s.arg(named.path());
 
         start();
         insert(text);
@@ -164,7 +158,7 @@ private slots:
         QCOMPARE(row->accessibleDescription(), text);
         TestSupport::saveScreen(m_fixture->app().window(), u"my-affirmations-markup"_s);
         TestSupport::saveScreen(tip, u"my-affirmations-markup-tip"_s);
-        QVERIFY(!watch.wasOpened());
+        QVERIFY(!named.wasOpened());
     }
 
     void twoEqualTextsAreBothListedAndOneIsDeleted()

@@ -14,12 +14,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -174,16 +172,11 @@ private slots:
     // file it names is never read.
     void markupInTheOfferShowsLiterally()
     {
-        QTemporaryDir folder;
-        const QString named = folder.filePath(u"named.png"_s);
-        QImage magenta(40, 40, QImage::Format_RGB32);
-        magenta.fill(Qt::magenta);
-        QVERIFY(magenta.save(named));
-        TestSupport::FileOpenWatch watch(named);
-        QVERIFY(watch.isWatching());
-        const QString title = u"<h1>Sunrise</h1> <img src=\"%1\">"_s.arg(named);
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
+        const QString title = u"<h1>Sunrise</h1> <img src=\"%1\">"_s.arg(named.path());
         const QString description
-            = u"<b>I greet</b> <img src=\"%1\" width=\"4000\"> each day &amp; night"_s.arg(named);
+            = u"<b>I greet</b> <img src=\"%1\" width=\"4000\"> each day &amp; night"_s.arg(named.path());
 
         start();
         m_fixture->app().startTitle = title;
@@ -195,7 +188,7 @@ private slots:
         QCOMPARE(TestSupport::shownText(view->titleLabel()), title);
         QCOMPARE(TestSupport::shownText(view->descriptionLabel()), description);
         TestSupport::saveScreen(m_fixture->app().window(), u"start-view-markup"_s);
-        QVERIFY(!watch.wasOpened());
+        QVERIFY(!named.wasOpened());
         // The description goes onto the board as the same text.
         TestSupport::tap(view->addButton());
         QCOMPARE(m_fixture->top()->request().value(u"newwebtext"_s), QVariant(description));
@@ -206,12 +199,13 @@ private slots:
     void onlyWebPicturesAreLoaded_data()
     {
         QTest::addColumn<QString>("address");
-        // NAMED stands for a picture file outside the app, STORED for one in the app's storage.
+        // NAMED stands for a picture file outside the app, INSTALLED for the same file named from
+        // the install folder, STORED for a picture in the app's storage.
         QTest::newRow("file url") << u"file://NAMED"_s;
         QTest::newRow("path") << u"NAMED"_s;
         QTest::newRow("storage url") << StorageUrl::prefix() + u"mysymbols/STORED"_s;
         QTest::newRow("install folder") << u"en/symbols/1/1f3e1.png"_s;
-        QTest::newRow("climbing out") << u"../../NAMED"_s;
+        QTest::newRow("climbing out of the install folder") << u"INSTALLED"_s;
         QTest::newRow("resource") << u"qrc:/icons/_114.png"_s;
         QTest::newRow("data url") << u"data:image/png;base64,"_s
                 + QString::fromLatin1(offerPicture().toBase64());
@@ -222,16 +216,11 @@ private slots:
     {
         QFETCH(QString, address);
         start();
-        QTemporaryDir folder;
-        const QString named = folder.filePath(u"named.png"_s);
-        QVERIFY(QImage::fromData(offerPicture()).save(named));
-        const QString stored = Storage::storageDir() + u"/mysymbols/mystored.png"_s;
-        QVERIFY(QDir().mkpath(Storage::storageDir() + u"/mysymbols"_s));
-        QVERIFY(QFile::copy(named, stored));
-        TestSupport::FileOpenWatch namedWatch(named);
-        TestSupport::FileOpenWatch storedWatch(stored);
-        QVERIFY(namedWatch.isWatching() && storedWatch.isWatching());
-        address.replace(u"NAMED"_s, named.mid(address.startsWith(u"../"_s) ? 1 : 0));
+        TestSupport::WatchedPicture named;
+        TestSupport::WatchedPicture stored(Storage::storageDir() + u"/mysymbols/mystored.png"_s);
+        QVERIFY(named.isReady() && stored.isReady());
+        address.replace(u"NAMED"_s, named.path());
+        address.replace(u"INSTALLED"_s, QDir(Storage::installDir()).relativeFilePath(named.path()));
         address.replace(u"STORED"_s, u"mystored.png"_s);
 
         m_fixture->app().startTitle = u"Home, sweet home"_s;
@@ -240,8 +229,8 @@ private slots:
         StartView *view = m_fixture->open<StartView>(u"StartView"_s);
         QTest::qWait(100);
         QVERIFY(!view->picture()->isLoaded());
-        QVERIFY(!namedWatch.wasOpened());
-        QVERIFY(!storedWatch.wasOpened());
+        QVERIFY(!named.wasOpened());
+        QVERIFY(!stored.wasOpened());
         // The offer's words can still go onto the board, without a picture.
         QVERIFY(view->addButton()->isEnabled());
         TestSupport::tap(view->addButton());
@@ -249,8 +238,8 @@ private slots:
         QCOMPARE(request.value(u"newweb"_s).toString(), QString());
         QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
-        QVERIFY(!namedWatch.wasOpened());
-        QVERIFY(!storedWatch.wasOpened());
+        QVERIFY(!named.wasOpened());
+        QVERIFY(!stored.wasOpened());
     }
 
     void theBannerOpensTheSecondAppAndChangesNothing()

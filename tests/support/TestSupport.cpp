@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -60,19 +61,25 @@ InstallCopy::~InstallCopy()
     qputenv("QUENTARO_ASSETS", m_previous);
 }
 
-FileOpenWatch::FileOpenWatch(const QString &path) : m_inotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+WatchedPicture::WatchedPicture(const QString &path)
+    : m_path(path.isEmpty() ? m_folder.filePath(u"named.png"_s) : path)
 {
+    QImage magenta(40, 40, QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !magenta.save(m_path))
+        return;
+    m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_inotify >= 0)
-        m_watch = inotify_add_watch(m_inotify, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
+        m_watch = inotify_add_watch(m_inotify, QFile::encodeName(m_path).constData(), IN_OPEN | IN_ACCESS);
 }
 
-FileOpenWatch::~FileOpenWatch()
+WatchedPicture::~WatchedPicture()
 {
     if (m_inotify >= 0)
         close(m_inotify);
 }
 
-bool FileOpenWatch::wasOpened()
+bool WatchedPicture::wasOpened()
 {
     alignas(inotify_event) char events[4096];
     return m_inotify >= 0 && read(m_inotify, events, sizeof events) > 0;
@@ -196,7 +203,8 @@ QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos)
         }
         return static_cast<QLabel *>(nullptr);
     };
-    QTest::qWaitFor([&tip] { return tip() != nullptr; }, 5000);
+    if (!QTest::qWaitFor([&tip] { return tip() != nullptr; }, 5000))
+        return nullptr;
     return tip();
 }
 

@@ -45,19 +45,25 @@ private:
     QByteArray m_previous;
 };
 
-// Tells whether anything has opened a file since the watch began.
-class FileOpenWatch final
+// A picture file that the app must never read (one named by markup or by an address from a server),
+// and whether anything has opened it since it was made. Without a path it lies in a temporary
+// folder of its own.
+class WatchedPicture final
 {
 public:
-    explicit FileOpenWatch(const QString &path);
-    ~FileOpenWatch();
-    FileOpenWatch(const FileOpenWatch &) = delete;
-    FileOpenWatch &operator=(const FileOpenWatch &) = delete;
+    explicit WatchedPicture(const QString &path = QString());
+    ~WatchedPicture();
+    WatchedPicture(const WatchedPicture &) = delete;
+    WatchedPicture &operator=(const WatchedPicture &) = delete;
 
-    bool isWatching() const { return m_watch >= 0; }
+    QString path() const { return m_path; }
+    // The picture was written and is being watched.
+    bool isReady() const { return m_watch >= 0; }
     bool wasOpened();
 
 private:
+    QTemporaryDir m_folder;
+    QString m_path;
     int m_inotify = -1;
     int m_watch = -1;
 };
