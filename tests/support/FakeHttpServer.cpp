@@ -2,12 +2,16 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 FakeHttpServer::FakeHttpServer(QObject *parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { m_bytesSent += bytes; });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 m_buffers.remove(socket);
                 socket->deleteLater();
@@ -81,15 +85,79 @@ void FakeHttpServer::serve(QTcpSocket *socket)
             break;
         }
     }
+    answer(socket, response);
+}
+
+void FakeHttpServer::answer(QTcpSocket *socket, const FakeHttpResponse &response)
+{
+    using Delivery = FakeHttpResponse::Delivery;
     if (response.drop) {
         socket->abort();
         return;
     }
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
-    answer += "Content-Type: " + response.contentType + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    answer += "Connection: close\r\n\r\n";
-    answer += response.body;
-    socket->write(answer);
-    socket->disconnectFromHost();
+    if (response.delivery == Delivery::Silent)
+        return;
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    if (response.claimedLength >= 0)
+        head += "Content-Length: " + QByteArray::number(response.claimedLength) + "\r\n";
+    else if (response.delivery == Delivery::Whole || response.delivery == Delivery::Trickle)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+
+    switch (response.delivery) {
+    case Delivery::Whole:
+    case Delivery::WithoutLength:
+        send(socket, head + response.body);
+        socket->disconnectFromHost();
+        return;
+    case Delivery::Endless: {
+        send(socket, head);
+        QByteArray chunk = response.body.isEmpty() ? QByteArray("x") : response.body;
+        while (chunk.size() < 64 * 1024)
+            chunk += chunk;
+        feedEndless(socket, chunk);
+        return;
+    }
+    case Delivery::Trickle: {
+        send(socket, head);
+        auto *timer = new QTimer(socket);
+        auto next = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, this, [this, socket, timer, next, body = response.body] {
+            if (*next >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            send(socket, body.mid((*next)++, 1));
+        });
+        timer->start(response.trickleMs);
+        return;
+    }
+    case Delivery::Silent:
+        return;
+    }
+}
+
+void FakeHttpServer::send(QTcpSocket *socket, const QByteArray &bytes)
+{
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->write(bytes);
+}
+
+// Writes chunk after chunk, a little ahead of what the network has taken, until the client goes or
+// the cap is reached; the server's own memory stays small.
+void FakeHttpServer::feedEndless(QTcpSocket *socket, const QByteArray &chunk)
+{
+    auto written = std::make_shared<qint64>(0);
+    auto feed = [this, socket, chunk, written] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 2 * chunk.size()
+            && *written < endlessCap) {
+            send(socket, chunk);
+            *written += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, feed);
+    feed();
 }
