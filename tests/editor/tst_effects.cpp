@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(voice->playBtn()->imageDisplay()->source(), u"icons/play_sound.png"_s);
     }
 
-    // Leaving the editor by the back key ends neither a record that plays nor the daily check.
+    // Leaving the editor by the back key does not end a record that plays.
     void aRecordPlaysOnWhenTheBackKeyLeavesTheEditor()
     {
         if (QMediaDevices::audioOutputs().isEmpty())
@@ -230,8 +230,20 @@ private slots:
         QCOMPARE(next->player(), player.data());
     }
 
-    void theDailyCheckRunsWhenTheBackKeyLeavesTheEditor()
+    // The offer comes up over whatever screen shows by then: the user went on to the catalogue, or
+    // left the editor by the back key, within the three seconds.
+    void aDueOfferComesUpOverTheScreenShowingThen_data()
     {
+        QTest::addColumn<bool>("backKey");
+        QTest::addColumn<QStringList>("screens");
+        QTest::newRow("on to the catalogue")
+            << false << QStringList { u"FirstView"_s, u"TransformView"_s, u"CategoryView"_s, u"StartView"_s };
+        QTest::newRow("back by the back key") << true << QStringList { u"FirstView"_s, u"StartView"_s };
+    }
+    void aDueOfferComesUpOverTheScreenShowingThen()
+    {
+        QFETCH(bool, backKey);
+        QFETCH(QStringList, screens);
         FakeHttpServer server;
         QVERIFY(server.listen());
         server.reply("POST", "/getnewsymbol.php",
@@ -246,39 +258,18 @@ private slots:
         m_fixture->app().setClock(std::make_unique<FixedClock>(qint64(1767000000000)));
         QVERIFY(m_fixture->activateWindow());
         QPointer<TransformView> editor = m_fixture->openEditor();
-        // Within the three seconds the user leaves the editor by the back key.
-        QTest::keyClick(m_fixture->app().window(), Qt::Key_Escape);
-        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
-        QTRY_VERIFY(editor.isNull());
+        if (backKey) {
+            QTest::keyClick(m_fixture->app().window(), Qt::Key_Escape);
+            QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+            // The editor screen is gone, not merely covered.
+            QTRY_VERIFY(editor.isNull());
+        } else {
+            TestSupport::tap(editor->itemsButton());
+            TestSupport::tap(editor->itemsWnd()->findChild<ImageButton *>(u"symbolsItemBtn"_s));
+            QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), u"StartView"_s, 6000);
-        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"StartView"_s }));
-        QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"767000000000"_s);
-        QCOMPARE(server.requests.size(), 1);
-    }
-
-    void aDueOfferComesUpOverTheScreenShowingThen()
-    {
-        FakeHttpServer server;
-        QVERIFY(server.listen());
-        server.reply("POST", "/getnewsymbol.php",
-            FakeHttpResponse { 200, "application/json",
-                "{\"title\": \"Sunrise\", \"atlas\": \"http://127.0.0.1:9/sun.png\", \"desc\": \"A new "
-                "day\"}",
-                false });
-        Settings settings = TestSupport::testSettings();
-        settings.assetsUrl = server.baseUrl();
-        m_fixture.reset();
-        m_fixture = std::make_unique<EditorFixture>(settings);
-        m_fixture->app().setClock(std::make_unique<FixedClock>(qint64(1767000000000)));
-        TransformView *editor = m_fixture->openEditor();
-        // Within the three seconds the user goes on to the catalogue.
-        TestSupport::tap(editor->itemsButton());
-        TestSupport::tap(editor->itemsWnd()->findChild<ImageButton *>(u"symbolsItemBtn"_s));
-        QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), u"StartView"_s, 6000);
-        QCOMPARE(m_fixture->app().navigator()->viewNames().mid(2),
-            (QStringList { u"CategoryView"_s, u"StartView"_s }));
+        QCOMPARE(m_fixture->app().navigator()->viewNames(), screens);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
         QCOMPARE(m_fixture->app().LAST_VISIT, u"767000000000"_s);
         QCOMPARE(server.requests.size(), 1);
