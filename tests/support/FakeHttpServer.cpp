@@ -2,6 +2,61 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+void stream(QTcpSocket *socket, const QByteArray &piece)
+{
+    // Tops the socket up to about 64 KiB of unsent bytes every few milliseconds: a steady stream that
+    // never ends, without filling this process's memory faster than a client could read it.
+    QByteArray chunk;
+    while (chunk.size() < 16 * 1024)
+        chunk += piece;
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, chunk] {
+        while (socket->bytesToWrite() < 64 * 1024 && socket->state() == QAbstractSocket::ConnectedState)
+            socket->write(chunk);
+    });
+    timer->start(5);
+}
+
+} // namespace
+
+QString FakeHttpRequest::queryValue(const QString &name) const
+{
+    for (const auto &[itemName, value] : queryItems()) {
+        if (itemName == name)
+            return value;
+    }
+    return QString();
+}
+
+QString FakeHttpRequest::formValue(const QString &name) const
+{
+    for (const auto &[fieldName, value] : formFields()) {
+        if (fieldName == name)
+            return value;
+    }
+    return QString();
+}
+
+QList<std::pair<QString, QString>> FakeHttpRequest::decodePairs(const QByteArray &encoded)
+{
+    QList<std::pair<QString, QString>> pairs;
+    const auto decode = [](QByteArray text) { return QUrl::fromPercentEncoding(text.replace('+', ' ')); };
+    for (const QByteArray &part : encoded.split('&')) {
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf('=');
+        if (equals < 0)
+            pairs.append({ decode(part), QString() });
+        else
+            pairs.append({ decode(part.left(equals)), decode(part.mid(equals + 1)) });
+    }
+    return pairs;
+}
 
 FakeHttpServer::FakeHttpServer(QObject *parent) : QObject(parent)
 {
@@ -26,7 +81,18 @@ FakeHttpServer::~FakeHttpServer()
 
 bool FakeHttpServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    if (!m_server.listen(QHostAddress::LocalHost, m_port))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+void FakeHttpServer::setRefusing(bool refusing)
+{
+    if (refusing)
+        m_server.close();
+    else if (!m_server.isListening())
+        listen();
 }
 
 QString FakeHttpServer::baseUrl() const
@@ -81,15 +147,29 @@ void FakeHttpServer::serve(QTcpSocket *socket)
             break;
         }
     }
+    if (response.delayMs > 0) {
+        QTimer::singleShot(response.delayMs, socket, [this, socket, response] { answer(socket, response); });
+        return;
+    }
+    answer(socket, response);
+}
+
+void FakeHttpServer::answer(QTcpSocket *socket, const FakeHttpResponse &response)
+{
     if (response.drop) {
         socket->abort();
         return;
     }
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
-    answer += "Content-Type: " + response.contentType + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    answer += "Connection: close\r\n\r\n";
-    answer += response.body;
-    socket->write(answer);
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    if (!response.endless)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    if (response.endless) {
+        stream(socket, response.body.isEmpty() ? QByteArray("x") : response.body);
+        return;
+    }
+    socket->write(response.body);
     socket->disconnectFromHost();
 }

@@ -1,0 +1,179 @@
+#include "GalleryClient.h"
+
+#include "GalleryReplies.h"
+#include "GalleryRequest.h"
+#include "PublishedElement.h"
+#include "PublishedPost.h"
+#include "platform/HttpClient.h"
+#include "platform/UniqueId.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A reader's value, or the failure Unreadable when there is none.
+template<typename T> GalleryResult<T> readResult(const std::optional<T> &value)
+{
+    if (!value)
+        return { { GalleryFailure::Kind::Unreadable, {} }, {} };
+    return { {}, *value };
+}
+
+} // namespace
+
+GalleryClient::GalleryClient(const QString &galleryUrl, QObject *parent)
+    : QObject(parent), m_http(new HttpClient(this)), m_galleryUrl(galleryUrl)
+{
+    m_http->setTimeout(m_timeoutMs);
+}
+
+void GalleryClient::setTimeout(int milliseconds)
+{
+    m_timeoutMs = milliseconds;
+    m_http->setTimeout(milliseconds);
+}
+
+void GalleryClient::send(const GalleryRequest &request, QObject *receiver, BodyHandler done)
+{
+    Q_ASSERT(receiver);
+    // Whichever comes first, the reply or the deadline, ends the request; the other is ignored.
+    auto ended = std::make_shared<bool>(false);
+    auto *deadline = new QTimer(receiver);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, receiver, [deadline, ended, done] {
+        deadline->deleteLater();
+        if (*ended)
+            return;
+        *ended = true;
+        done({ GalleryFailure::Kind::Network, tr("The gallery server did not answer in time.") }, {});
+    });
+    deadline->start(m_timeoutMs);
+
+    const qint64 limit = request.maxReplyBytes;
+    HttpClient::Handler onReply
+        = [deadline = QPointer<QTimer>(deadline), ended, limit, done](const HttpReply &reply) {
+              if (deadline)
+                  deadline->deleteLater();
+              if (*ended)
+                  return;
+              *ended = true;
+              GalleryFailure failure = GalleryFailure::of(reply);
+              if (failure.ok() && reply.body.size() > limit)
+                  failure.kind = GalleryFailure::Kind::Unreadable;
+              done(failure, reply.body);
+          };
+
+    const QUrl url = request.url(m_galleryUrl);
+    switch (request.bodyKind) {
+    case GalleryRequest::Body::None:
+        m_http->post(url, receiver, std::move(onReply));
+        break;
+    case GalleryRequest::Body::Form:
+        m_http->postForm(url, request.form, receiver, std::move(onReply));
+        break;
+    case GalleryRequest::Body::Raw:
+        m_http->postRaw(url, request.body, receiver, std::move(onReply));
+        break;
+    }
+}
+
+void GalleryClient::sendAndForget(const GalleryRequest &request, QObject *receiver, DoneHandler handler)
+{
+    send(
+        request, receiver, [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &) {
+            handler(failure);
+        });
+}
+
+void GalleryClient::listBoards(
+    const QString &localeDir, const QString &order, int page, QObject *receiver, Handler<GalleryPage> handler)
+{
+    send(GalleryRequest::listBoards(localeDir, order, page), receiver,
+        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            handler(failure.ok() ? readResult(GalleryReplies::readPage(body))
+                                 : GalleryResult<GalleryPage> { failure });
+        });
+}
+
+void GalleryClient::vote(
+    const QString &id, int rate, const QString &nonce, qint64 nowMs, QObject *receiver, DoneHandler handler)
+{
+    sendAndForget(GalleryRequest::vote(id, rate, nonce, nowMs), receiver, std::move(handler));
+}
+
+void GalleryClient::comment(const QString &uid, const QString &nonce, const QString &author,
+    const QString &text, QObject *receiver, DoneHandler handler)
+{
+    sendAndForget(GalleryRequest::comment(uid, nonce, author, text, GalleryRequest::freshCacheBreaker()),
+        receiver, std::move(handler));
+}
+
+void GalleryClient::boardElements(
+    const QString &uid, QObject *receiver, Handler<QList<GalleryElement>> handler)
+{
+    send(GalleryRequest::boardElements(uid, GalleryRequest::freshCacheBreaker()), receiver,
+        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            handler(failure.ok() ? readResult(GalleryReplies::readElements(body))
+                                 : GalleryResult<QList<GalleryElement>> { failure });
+        });
+}
+
+QUrl GalleryClient::postPage(const QString &id) const
+{
+    return GalleryRequest::postPage(m_galleryUrl, id);
+}
+
+void GalleryClient::checkServer(QObject *receiver, Handler<QString> handler)
+{
+    send(GalleryRequest::checkServer(GalleryRequest::freshCacheBreaker()), receiver,
+        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            if (!failure.ok()) {
+                handler({ failure });
+                return;
+            }
+            // Any answer but a status "ok" with a folder stops the publication.
+            const auto symbolsDir = GalleryReplies::readServerCheck(body);
+            if (!symbolsDir)
+                handler({ { GalleryFailure::Kind::Refused, {} } });
+            else
+                handler({ {}, *symbolsDir });
+        });
+}
+
+void GalleryClient::uploadSymbol(const QString &symbolsDir, const QString &fileName, const QByteArray &bytes,
+    QObject *receiver, DoneHandler handler)
+{
+    sendAndForget(
+        GalleryRequest::uploadSymbol(symbolsDir, fileName, bytes, GalleryRequest::freshCacheBreaker()),
+        receiver, std::move(handler));
+}
+
+void GalleryClient::uploadElements(
+    const QList<PublishedElement> &elements, const QString &boardUid, QObject *receiver, DoneHandler handler)
+{
+    sendAndForget(GalleryRequest::uploadElements(elements, boardUid, GalleryRequest::freshCacheBreaker()),
+        receiver, std::move(handler));
+}
+
+void GalleryClient::uploadBoardPicture(const QByteArray &jpeg, QObject *receiver, Handler<QString> handler)
+{
+    send(GalleryRequest::uploadBoardPicture(UniqueId::fresh(), jpeg, GalleryRequest::freshCacheBreaker()),
+        receiver, [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            handler(failure.ok() ? readResult(GalleryReplies::readBoardPicture(body))
+                                 : GalleryResult<QString> { failure });
+        });
+}
+
+void GalleryClient::createPost(const PublishedPost &post, QObject *receiver, Handler<QUrl> handler)
+{
+    send(GalleryRequest::createPost(post, GalleryRequest::freshCacheBreaker()), receiver,
+        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            handler(
+                failure.ok() ? readResult(GalleryReplies::readPost(body)) : GalleryResult<QUrl> { failure });
+        });
+}
