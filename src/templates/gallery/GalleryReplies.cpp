@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -63,45 +65,40 @@ QString openableText(const QString &text)
     return GalleryReplies::openableAddress(text).isEmpty() ? QString() : text;
 }
 
-GalleryBoard boardOf(const Fields &fields)
+// Each text of a record is the child of the same name.
+template<typename Record> using TextField = std::pair<QStringView, QString Record::*>;
+
+const TextField<GalleryBoard> boardFields[] = { { u"id", &GalleryBoard::id },
+    { u"title", &GalleryBoard::title }, { u"content", &GalleryBoard::content },
+    { u"imgpath", &GalleryBoard::imgpath }, { u"datewish", &GalleryBoard::datewish },
+    { u"author", &GalleryBoard::author }, { u"date", &GalleryBoard::date }, { u"uid", &GalleryBoard::uid },
+    { u"rating", &GalleryBoard::rating }, { u"nonce", &GalleryBoard::nonce },
+    { u"width", &GalleryBoard::width }, { u"height", &GalleryBoard::height },
+    { u"bgcolor", &GalleryBoard::bgcolor }, { u"bgimage", &GalleryBoard::bgimage } };
+
+const TextField<GalleryElement> elementFields[] = { { u"type", &GalleryElement::type },
+    { u"source", &GalleryElement::source }, { u"typeSymbol", &GalleryElement::typeSymbol },
+    { u"xpos", &GalleryElement::xpos }, { u"ypos", &GalleryElement::ypos },
+    { u"width", &GalleryElement::width }, { u"height", &GalleryElement::height },
+    { u"rotation", &GalleryElement::rotation }, { u"fontFamily", &GalleryElement::fontFamily },
+    { u"fontWeight", &GalleryElement::fontWeight }, { u"fontStyle", &GalleryElement::fontStyle },
+    { u"fontSize", &GalleryElement::fontSize }, { u"color", &GalleryElement::color },
+    { u"depth", &GalleryElement::depth }, { u"name", &GalleryElement::name } };
+
+template<typename Record, std::size_t count>
+Record recordOf(const Fields &fields, const TextField<Record> (&names)[count])
 {
-    GalleryBoard board;
-    board.id = fields.value(u"id"_s);
-    board.title = fields.value(u"title"_s);
-    board.content = fields.value(u"content"_s);
-    board.imgpath = openableText(fields.value(u"imgpath"_s));
-    board.datewish = fields.value(u"datewish"_s);
-    board.author = fields.value(u"author"_s);
-    board.date = fields.value(u"date"_s);
-    board.uid = fields.value(u"uid"_s);
-    board.rating = fields.value(u"rating"_s);
-    board.nonce = fields.value(u"nonce"_s);
-    board.width = fields.value(u"width"_s);
-    board.height = fields.value(u"height"_s);
-    board.bgcolor = fields.value(u"bgcolor"_s);
-    board.bgimage = fields.value(u"bgimage"_s);
-    return board;
+    Record record;
+    for (const auto &[name, member] : names)
+        record.*member = fields.value(name.toString());
+    return record;
 }
 
-GalleryElement elementOf(const Fields &fields)
+GalleryBoard boardOf(const Fields &fields)
 {
-    GalleryElement element;
-    element.type = fields.value(u"type"_s);
-    element.source = fields.value(u"source"_s);
-    element.typeSymbol = fields.value(u"typeSymbol"_s);
-    element.xpos = fields.value(u"xpos"_s);
-    element.ypos = fields.value(u"ypos"_s);
-    element.width = fields.value(u"width"_s);
-    element.height = fields.value(u"height"_s);
-    element.rotation = fields.value(u"rotation"_s);
-    element.fontFamily = fields.value(u"fontFamily"_s);
-    element.fontWeight = fields.value(u"fontWeight"_s);
-    element.fontStyle = fields.value(u"fontStyle"_s);
-    element.fontSize = fields.value(u"fontSize"_s);
-    element.color = fields.value(u"color"_s);
-    element.depth = fields.value(u"depth"_s);
-    element.name = fields.value(u"name"_s);
-    return element;
+    GalleryBoard board = recordOf(fields, boardFields);
+    board.imgpath = openableText(board.imgpath);
+    return board;
 }
 
 QString decodedVariable(QByteArray text)
@@ -157,7 +154,7 @@ std::optional<QList<GalleryElement>> GalleryReplies::readElements(const QByteArr
         Fields fields;
         if (!readFields(reader, fields))
             return false;
-        elements.append(elementOf(fields));
+        elements.append(recordOf(fields, elementFields));
         return true;
     });
     if (!whole)
