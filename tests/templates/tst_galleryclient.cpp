@@ -679,7 +679,7 @@ private slots:
         m_server->addBoard({ { u"title"_s, u"top"_s }, { u"rating"_s, u"5"_s } });
         m_server->pageSize = 2;
         m_server->fail(u"/getboards.php"_s, Failure::Slow, 1);
-        m_server->slowMs = 500;
+        m_server->slowMs = 1500;
         QObject receiver;
         QStringList arrived;
         const auto titles = [](const GalleryResult<GalleryPage> &result) {
