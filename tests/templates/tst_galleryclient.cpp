@@ -1,10 +1,12 @@
 #include "platform/HttpClient.h"
 #include "platform/LocalizedStrings.h"
+#include "platform/UniqueId.h"
 #include "support/GalleryServer.h"
 #include "support/TestSupport.h"
 #include "templates/gallery/GalleryClient.h"
 #include "templates/gallery/GalleryPublishing.h"
 #include "templates/gallery/GalleryReadBack.h"
+#include "templates/gallery/GalleryRequest.h"
 #include "templates/gallery/PublishedElement.h"
 #include "templates/gallery/PublishedPost.h"
 
@@ -220,35 +222,46 @@ private slots:
         QObject receiver;
         bool ended = false;
         const auto done = [&ended](const GalleryFailure &) { ended = true; };
+        GalleryRequest built;
         switch (Request(request)) {
         case ListBoards:
             m_client->listBoards(u"en"_s, u"rating"_s, 3, &receiver, [&](const auto &) { ended = true; });
+            built = GalleryRequest::listBoards(u"en"_s, u"rating"_s, 3);
             break;
         case Vote:
             m_client->vote(u"17"_s, 4, u"n&ce=1"_s, voteTime, &receiver, done);
+            built = GalleryRequest::vote(u"17"_s, 4, u"n&ce=1"_s, voteTime);
             break;
         case Comment:
             m_client->comment(
                 u"A1B2"_s, u"n&ce=1"_s, u"Ann Lee"_s, u"Fish & chips = 1+1, café"_s, &receiver, done);
+            built = GalleryRequest::comment(
+                u"A1B2"_s, u"n&ce=1"_s, u"Ann Lee"_s, u"Fish & chips = 1+1, café"_s, {});
             break;
         case BoardElements:
             m_client->boardElements(u"A1B2"_s, &receiver, [&](const auto &) { ended = true; });
+            built = GalleryRequest::boardElements(u"A1B2"_s, {});
             break;
         case CheckServer:
             m_client->checkServer(&receiver, [&](const auto &) { ended = true; });
+            built = GalleryRequest::checkServer({});
             break;
         case UploadSymbol:
             m_client->uploadSymbol(u"/uploads/symbols/"_s, u"myA1.png"_s, everyByte(), &receiver, done);
+            built = GalleryRequest::uploadSymbol(u"/uploads/symbols/"_s, u"myA1.png"_s, everyByte(), {});
             break;
         case UploadElements:
             m_client->uploadElements(elements, u"UID9"_s, &receiver, done);
+            built = GalleryRequest::uploadElements(elements, u"UID9"_s, {});
             break;
         case UploadBoardPicture:
             m_client->uploadBoardPicture(boardJpeg(), &receiver, [&](const auto &) { ended = true; });
+            built = GalleryRequest::uploadBoardPicture(UniqueId::fresh(), boardJpeg(), {});
             break;
         case CreatePost:
             m_client->createPost(post(u"http://127.0.0.1/b/F.jpg"_s, u"UID9"_s), &receiver,
                 [&](const auto &) { ended = true; });
+            built = GalleryRequest::createPost(post(u"http://127.0.0.1/b/F.jpg"_s, u"UID9"_s), {});
             break;
         }
         QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
@@ -261,6 +274,11 @@ private slots:
         QVERIFY2(queryPattern(query).match(receivedQuery).hasMatch(), qPrintable(receivedQuery));
         QCOMPARE(ownHeaders(received), (QHash<QByteArray, QByteArray> { { "content-type", contentType } }));
         QCOMPARE(received.headers.value("content-length"), QByteArray::number(received.body.size()));
+        // What arrived is the request as the app builds it.
+        QCOMPARE(QString::fromUtf8(received.path()), built.path);
+        QCOMPARE(built.headers.size(), 1);
+        QCOMPARE(received.headers.value(built.headers.first().first.toLower()), built.headers.first().second);
+        QCOMPARE(received.body, built.body);
 
         if (request != UploadElements) {
             QCOMPARE(received.body, body);

@@ -11,17 +11,28 @@
 #include <QTimer>
 
 #include <memory>
-
-using namespace Qt::Literals::StringLiterals;
+#include <optional>
 
 namespace {
 
-// A reader's value, or the failure Unreadable when there is none.
-template<typename T> GalleryResult<T> readResult(const std::optional<T> &value)
+// Reads a completed reply's body with read and hands handler the value, or the failure: the
+// request's own, or nothing (Unreadable unless said otherwise) when read finds no value in the body.
+template<typename T, typename Read>
+std::function<void(const GalleryFailure &, const QByteArray &)> reading(Read read,
+    GalleryClient::Handler<T> handler, GalleryFailure::Kind nothing = GalleryFailure::Kind::Unreadable)
 {
-    if (!value)
-        return { { GalleryFailure::Kind::Unreadable, {} }, {} };
-    return { {}, *value };
+    return
+        [read, nothing, handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
+            if (!failure.ok()) {
+                handler({ failure });
+                return;
+            }
+            const std::optional<T> value = read(body);
+            if (!value)
+                handler({ { nothing, {} } });
+            else
+                handler({ {}, *value });
+        };
 }
 
 } // namespace
@@ -82,7 +93,7 @@ void GalleryClient::send(const GalleryRequest &request, QObject *receiver, BodyH
     }
 }
 
-void GalleryClient::sendAndForget(const GalleryRequest &request, QObject *receiver, DoneHandler handler)
+void GalleryClient::sendUnread(const GalleryRequest &request, QObject *receiver, DoneHandler handler)
 {
     send(
         request, receiver, [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &) {
@@ -94,22 +105,19 @@ void GalleryClient::listBoards(
     const QString &localeDir, const QString &order, int page, QObject *receiver, Handler<GalleryPage> handler)
 {
     send(GalleryRequest::listBoards(localeDir, order, page), receiver,
-        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
-            handler(failure.ok() ? readResult(GalleryReplies::readPage(body))
-                                 : GalleryResult<GalleryPage> { failure });
-        });
+        reading<GalleryPage>(&GalleryReplies::readPage, std::move(handler)));
 }
 
 void GalleryClient::vote(
     const QString &id, int rate, const QString &nonce, qint64 nowMs, QObject *receiver, DoneHandler handler)
 {
-    sendAndForget(GalleryRequest::vote(id, rate, nonce, nowMs), receiver, std::move(handler));
+    sendUnread(GalleryRequest::vote(id, rate, nonce, nowMs), receiver, std::move(handler));
 }
 
 void GalleryClient::comment(const QString &uid, const QString &nonce, const QString &author,
     const QString &text, QObject *receiver, DoneHandler handler)
 {
-    sendAndForget(GalleryRequest::comment(uid, nonce, author, text, GalleryRequest::freshCacheBreaker()),
+    sendUnread(GalleryRequest::comment(uid, nonce, author, text, GalleryRequest::freshCacheBreaker()),
         receiver, std::move(handler));
 }
 
@@ -117,10 +125,7 @@ void GalleryClient::boardElements(
     const QString &uid, QObject *receiver, Handler<QList<GalleryElement>> handler)
 {
     send(GalleryRequest::boardElements(uid, GalleryRequest::freshCacheBreaker()), receiver,
-        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
-            handler(failure.ok() ? readResult(GalleryReplies::readElements(body))
-                                 : GalleryResult<QList<GalleryElement>> { failure });
-        });
+        reading<QList<GalleryElement>>(&GalleryReplies::readElements, std::move(handler)));
 }
 
 QUrl GalleryClient::postPage(const QString &id) const
@@ -130,50 +135,34 @@ QUrl GalleryClient::postPage(const QString &id) const
 
 void GalleryClient::checkServer(QObject *receiver, Handler<QString> handler)
 {
+    // Any answer but a status "ok" with a folder is the server saying no.
     send(GalleryRequest::checkServer(GalleryRequest::freshCacheBreaker()), receiver,
-        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
-            if (!failure.ok()) {
-                handler({ failure });
-                return;
-            }
-            // Any answer but a status "ok" with a folder stops the publication.
-            const auto symbolsDir = GalleryReplies::readServerCheck(body);
-            if (!symbolsDir)
-                handler({ { GalleryFailure::Kind::Refused, {} } });
-            else
-                handler({ {}, *symbolsDir });
-        });
+        reading<QString>(
+            &GalleryReplies::readServerCheck, std::move(handler), GalleryFailure::Kind::Refused));
 }
 
 void GalleryClient::uploadSymbol(const QString &symbolsDir, const QString &fileName, const QByteArray &bytes,
     QObject *receiver, DoneHandler handler)
 {
-    sendAndForget(
-        GalleryRequest::uploadSymbol(symbolsDir, fileName, bytes, GalleryRequest::freshCacheBreaker()),
+    sendUnread(GalleryRequest::uploadSymbol(symbolsDir, fileName, bytes, GalleryRequest::freshCacheBreaker()),
         receiver, std::move(handler));
 }
 
 void GalleryClient::uploadElements(
     const QList<PublishedElement> &elements, const QString &boardUid, QObject *receiver, DoneHandler handler)
 {
-    sendAndForget(GalleryRequest::uploadElements(elements, boardUid, GalleryRequest::freshCacheBreaker()),
+    sendUnread(GalleryRequest::uploadElements(elements, boardUid, GalleryRequest::freshCacheBreaker()),
         receiver, std::move(handler));
 }
 
 void GalleryClient::uploadBoardPicture(const QByteArray &jpeg, QObject *receiver, Handler<QString> handler)
 {
     send(GalleryRequest::uploadBoardPicture(UniqueId::fresh(), jpeg, GalleryRequest::freshCacheBreaker()),
-        receiver, [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
-            handler(failure.ok() ? readResult(GalleryReplies::readBoardPicture(body))
-                                 : GalleryResult<QString> { failure });
-        });
+        receiver, reading<QString>(&GalleryReplies::readBoardPicture, std::move(handler)));
 }
 
 void GalleryClient::createPost(const PublishedPost &post, QObject *receiver, Handler<QUrl> handler)
 {
     send(GalleryRequest::createPost(post, GalleryRequest::freshCacheBreaker()), receiver,
-        [handler = std::move(handler)](const GalleryFailure &failure, const QByteArray &body) {
-            handler(
-                failure.ok() ? readResult(GalleryReplies::readPost(body)) : GalleryResult<QUrl> { failure });
-        });
+        reading<QUrl>(&GalleryReplies::readPost, std::move(handler)));
 }

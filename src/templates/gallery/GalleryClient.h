@@ -67,7 +67,7 @@ public:
 private:
     using BodyHandler = std::function<void(const GalleryFailure &, const QByteArray &)>;
     void send(const GalleryRequest &request, QObject *receiver, BodyHandler done);
-    void sendAndForget(const GalleryRequest &request, QObject *receiver, DoneHandler handler);
+    void sendUnread(const GalleryRequest &request, QObject *receiver, DoneHandler handler);
 
     HttpClient *m_http = nullptr;
     QString m_galleryUrl;
