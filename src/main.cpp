@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));
 
     Main app;
+    if (const QString problem = app.installProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "quentaro: %s\n", qPrintable(problem));
+        return 2;
+    }
     // For start-up measurements and smoke checks: leave once the main menu has been drawn.
     if (QApplication::arguments().contains(QStringLiteral("--exit-when-ready"))) {
         QObject::connect(&app, &Main::mainMenuShown, &app, [&app, &sinceStart] {

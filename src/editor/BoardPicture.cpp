@@ -1,5 +1,6 @@
 #include "BoardPicture.h"
 
+#include "platform/FileWriter.h"
 #include "platform/Storage.h"
 #include "platform/StorageUrl.h"
 #include "platform/UniqueId.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,9 +36,8 @@ std::optional<QVariantMap> BoardPicture::save(const QImage &picture)
     const auto path = Storage::storagePath(relative);
     if (!path || !QDir().mkpath(Storage::storageDir() + u"/boards"_s))
         return std::nullopt;
-    // A full or read-only storage shows as a failed write or commit, never as a half-written file.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", 85) || !file.commit())
+    // A full or read-only storage shows as a failure, never as a half-written file.
+    if (!FileWriter::writePicture(*path, picture, "JPEG", 85))
         return std::nullopt;
     return QVariantMap { { u"fileName"_s, fileName }, { u"url"_s, StorageUrl::fromRelativePath(relative) },
         { u"nativePath"_s, *path } };

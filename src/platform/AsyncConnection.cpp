@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 // Owns the database; lives on the connection's thread and is only touched there.
@@ -15,7 +17,7 @@ class AsyncConnectionWorker final : public QObject
 public:
     explicit AsyncConnectionWorker(const QString &connectionName) : m_connectionName(connectionName) { }
 
-    SqlResult open(const QString &file)
+    SqlResult open(const QString &file, const std::optional<QStringList> &requiredTables)
     {
         SqlResult result;
         close();
@@ -27,17 +29,45 @@ public:
             } else {
                 // SQLite opens any file lazily; reading the schema proves it is a database.
                 QSqlQuery probe(db);
-                if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
+                if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s))
                     result.error = probe.lastError().text();
-                } else {
-                    result.ok = true;
-                    m_isOpen = true;
-                }
+                else if (requiredTables)
+                    result.error = readProblem(db, *requiredTables);
+                result.ok = result.error.isEmpty();
+                m_isOpen = result.ok;
             }
         }
         if (!result.ok)
             close();
         return result;
+    }
+
+    // Why the open database db cannot be read whole, or an empty text when it can.
+    static QString readProblem(const QSqlDatabase &db, const QStringList &requiredTables)
+    {
+        QSqlQuery check(db);
+        check.setForwardOnly(true);
+        if (!check.exec(u"PRAGMA quick_check"_s))
+            return check.lastError().text();
+        QStringList findings;
+        while (check.next())
+            findings.append(check.value(0).toString());
+        if (check.lastError().isValid())
+            return check.lastError().text();
+        if (findings != QStringList { u"ok"_s })
+            return u"damaged: "_s + findings.join(u"; "_s);
+        QSqlQuery tables(db);
+        tables.setForwardOnly(true);
+        if (!tables.exec(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s))
+            return tables.lastError().text();
+        QStringList present;
+        while (tables.next())
+            present.append(tables.value(0).toString());
+        for (const QString &table : requiredTables) {
+            if (!present.contains(table))
+                return u"the table "_s + table + u" is missing"_s;
+        }
+        return {};
     }
 
     SqlResult execute(const QString &statement, const QVariantList &values)
@@ -66,6 +96,13 @@ public:
                 for (int i = 0; i < columns.count(); ++i)
                     row.insert(columns.fieldName(i), query.value(i));
                 result.rows.append(row);
+            }
+            // next() ends both at the last row and at a step that failed (a damaged page): only
+            // the first is a whole result.
+            if (query.lastError().isValid()) {
+                result.error = query.lastError().text();
+                result.rows.clear();
+                return result;
             }
         }
         result.ok = true;
@@ -115,7 +152,16 @@ AsyncConnection::~AsyncConnection()
 void AsyncConnection::open(const QString &file, QObject *receiver, Handler handler)
 {
     m_file = file;
-    post([worker = m_worker, file] { return worker->open(file); }, receiver, std::move(handler), true);
+    post([worker = m_worker, file] { return worker->open(file, std::nullopt); }, receiver, std::move(handler),
+        true);
+}
+
+void AsyncConnection::openChecked(
+    const QString &file, const QStringList &requiredTables, QObject *receiver, Handler handler)
+{
+    m_file = file;
+    post([worker = m_worker, file, requiredTables] { return worker->open(file, requiredTables); }, receiver,
+        std::move(handler), true);
 }
 
 void AsyncConnection::execute(

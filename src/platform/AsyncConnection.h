@@ -3,6 +3,7 @@
 #include "SqlResult.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 
 #include <functional>
@@ -26,6 +27,11 @@ public:
 
     // Opens the SQLite file. It fails (ok false) when the file is not a readable database.
     void open(const QString &file, QObject *receiver = nullptr, Handler handler = {});
+    // Opens the SQLite file and checks that it can be read: besides the cases above, it fails when
+    // SQLite's quick check of its pages finds damage or when a table of requiredTables is missing
+    // (an empty file, for one, is an empty database to SQLite). A failed open leaves it closed.
+    void openChecked(
+        const QString &file, const QStringList &requiredTables, QObject *receiver, Handler handler);
     // Runs one statement with its values bound to the "?" placeholders in order. A handler without a
     // receiver lives as long as the connection.
     void execute(const QString &statement, const QVariantList &values = {}, QObject *receiver = nullptr,

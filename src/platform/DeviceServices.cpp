@@ -1,5 +1,7 @@
 #include "DeviceServices.h"
 
+#include "FileWriter.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -45,7 +47,8 @@ void DeviceServices::addToGallery(const QImage &picture, const QString &fileName
 {
     const QString target = galleryFolder() + u'/' + fileName;
     // Encoding takes a while and nobody waits for it.
-    QThreadPool::globalInstance()->start([picture, target] { picture.save(target, "JPEG", 90); });
+    QThreadPool::globalInstance()->start(
+        [picture, target] { FileWriter::writePicture(target, picture, "JPEG", 90); });
 }
 
 QString DeviceServices::desktopAddress(const QString &url)

@@ -1,12 +1,42 @@
 #include "Settings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Bounds of the numbers: a splash of at most 10 s, a device screen of 240 to 4096 pixels a side
+// (the window and every board picture are that large), and a density of 50 to 1000 dots per inch
+// (0 asks the real screen).
+constexpr int splashLongestMs = 10000;
+constexpr int screenSideSmallest = 240;
+constexpr int screenSideLargest = 4096;
+constexpr double densityLowest = 50;
+constexpr double densityHighest = 1000;
+
+void refuse(const QString &key, const QString &text, const QString &allowed, const QString &kept)
+{
+    qWarning("quentaro: the setting %s=%s is refused (%s); %s is used", qPrintable(key), qPrintable(text),
+        qPrintable(allowed), qPrintable(kept));
+}
+
+// The value of key as it stands in the file, when it is there; a value with a comma, which
+// QSettings takes for a list, stays whole.
+std::optional<QString> rawValue(const QSettings &ini, const QString &key)
+{
+    if (!ini.contains(key))
+        return std::nullopt;
+    const QVariant value = ini.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u", "_s);
+    return value.toString().trimmed();
+}
 
 void readText(const QSettings &ini, const QString &key, QString &value)
 {
@@ -14,20 +44,58 @@ void readText(const QSettings &ini, const QString &key, QString &value)
         value = ini.value(key).toString();
 }
 
-void readInt(const QSettings &ini, const QString &key, int &value)
+// One of choices; any other text is refused.
+void readChoice(const QSettings &ini, const QString &key, const QStringList &choices, QString &value)
 {
-    bool ok = false;
-    const int read = ini.value(key).toInt(&ok);
-    if (ok)
-        value = read;
+    const auto text = rawValue(ini, key);
+    if (!text)
+        return;
+    if (choices.contains(*text))
+        value = *text;
+    else
+        refuse(key, *text, u"one of "_s + choices.join(u", "_s), value);
 }
 
-void readDouble(const QSettings &ini, const QString &key, double &value)
+// A plain folder name: letters, digits, "_" and "-", nothing that could name another folder.
+void readFolderName(const QSettings &ini, const QString &key, QString &value)
 {
+    static const QRegularExpression plain(u"^[A-Za-z0-9_-]{1,32}$"_s);
+    const auto text = rawValue(ini, key);
+    if (!text)
+        return;
+    if (plain.match(*text).hasMatch())
+        value = *text;
+    else
+        refuse(key, *text, u"a plain folder name"_s, value);
+}
+
+void readInt(const QSettings &ini, const QString &key, int least, int most, int &value)
+{
+    const auto text = rawValue(ini, key);
+    if (!text)
+        return;
     bool ok = false;
-    const double read = ini.value(key).toDouble(&ok);
-    if (ok)
+    const qlonglong read = text->toLongLong(&ok);
+    if (ok && read >= least && read <= most)
+        value = int(read);
+    else
+        refuse(key, *text, u"a whole number from %1 to %2"_s.arg(least).arg(most), QString::number(value));
+}
+
+// A density of the screen, or 0 for the real screen's.
+void readDensity(const QSettings &ini, const QString &key, double &value)
+{
+    const auto text = rawValue(ini, key);
+    if (!text)
+        return;
+    bool ok = false;
+    const double read = text->toDouble(&ok);
+    // Written this way round so that a NaN fails too.
+    if (ok && (read == 0 || (read >= densityLowest && read <= densityHighest)))
         value = read;
+    else
+        refuse(key, *text, u"0 or a number from %1 to %2"_s.arg(densityLowest).arg(densityHighest),
+            QString::number(value));
 }
 
 } // namespace
@@ -38,9 +106,9 @@ Settings::Settings(const QString &iniFile)
         return;
     const QSettings ini(iniFile, QSettings::IniFormat);
 
-    readText(ini, u"edition/os"_s, os);
-    readText(ini, u"edition/locale"_s, localeDir);
-    readText(ini, u"edition/store"_s, store);
+    readChoice(ini, u"edition/os"_s, { u"android"_s, u"ios"_s }, os);
+    readFolderName(ini, u"edition/locale"_s, localeDir);
+    readChoice(ini, u"edition/store"_s, { u"google"_s, u"apple"_s, u"amazon"_s }, store);
     readText(ini, u"edition/app_id"_s, appId);
     readText(ini, u"edition/app_url"_s, appUrl);
 
@@ -58,15 +126,14 @@ Settings::Settings(const QString &iniFile)
     readText(ini, u"store_pages/google_ru"_s, secondAppPages.googleRu);
     readText(ini, u"store_pages/amazon"_s, secondAppPages.amazon);
 
-    readInt(ini, u"startup/splash_minimum_ms"_s, splashMinimumMs);
+    readInt(ini, u"startup/splash_minimum_ms"_s, 0, splashLongestMs, splashMinimumMs);
 
     int width = screenSize.width();
     int height = screenSize.height();
-    readInt(ini, u"screen/width"_s, width);
-    readInt(ini, u"screen/height"_s, height);
-    if (width > 0 && height > 0)
-        screenSize = QSize(width, height);
-    readDouble(ini, u"screen/density"_s, screenDensity);
+    readInt(ini, u"screen/width"_s, screenSideSmallest, screenSideLargest, width);
+    readInt(ini, u"screen/height"_s, screenSideSmallest, screenSideLargest, height);
+    screenSize = QSize(width, height);
+    readDensity(ini, u"screen/density"_s, screenDensity);
 }
 
 QString Settings::defaultFile()

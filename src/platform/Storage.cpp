@@ -40,7 +40,31 @@ std::optional<QString> Storage::installPath(const QString &relativePath)
 
 std::optional<QString> Storage::storagePath(const QString &relativePath)
 {
-    return resolveInside(storageDir(), relativePath);
+    const QString root = storageDir();
+    const auto path = resolveInside(root, relativePath);
+    if (!path || !staysInside(root, *path))
+        return std::nullopt;
+    return path;
+}
+
+bool Storage::staysInside(const QString &root, const QString &path)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return false;
+    // What does not exist yet holds no links; its nearest existing folder decides. A link that
+    // leads nowhere could still be written through, so it leaves the storage.
+    QString existing = QDir::cleanPath(path);
+    while (!QFileInfo::exists(existing)) {
+        if (QFileInfo(existing).isSymLink())
+            return false;
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + u'/');
 }
 
 std::optional<QString> Storage::resolveInside(const QString &base, const QString &relativePath)

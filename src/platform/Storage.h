@@ -20,10 +20,14 @@ public:
     // The file of the install folder at a relative path ("en/bg/1.jpg"; a leading "/" is allowed,
     // as in "/icons/_114.png"), or nullopt when the path would leave the install folder.
     static std::optional<QString> installPath(const QString &relativePath);
-    // The file of the storage folder at a relative path, or nullopt when the path would leave it.
+    // The file of the storage folder at a relative path, or nullopt when the path would leave it,
+    // also by way of a symbolic link inside the storage that leads out of it.
     static std::optional<QString> storagePath(const QString &relativePath);
 
     // Joins base and relativePath, refusing absolute paths, ".." and "." segments, backslashes and
     // anything else that could reach outside base.
     static std::optional<QString> resolveInside(const QString &base, const QString &relativePath);
+    // Whether path stays inside the folder root with every symbolic link on the way followed (both
+    // compared in canonical form); for a path that does not exist yet, its nearest existing folder.
+    static bool staysInside(const QString &root, const QString &path);
 };

@@ -19,6 +19,7 @@ public:
     // The path relative to the storage folder, or nullopt for other texts and for paths that would
     // leave the storage folder.
     static std::optional<QString> relativePath(const QString &url);
-    // The absolute file path the URL names, always inside the storage folder, or nullopt.
+    // The absolute file path the URL names, always inside the storage folder (also with every
+    // symbolic link on the way followed), or nullopt.
     static std::optional<QString> toFilePath(const QString &url);
 };

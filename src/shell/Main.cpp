@@ -2,6 +2,7 @@
 
 #include "CustomRuntimeDPIProvider.h"
 #include "MainWindow.h"
+#include "OneButtonAlert.h"
 #include "ViewCatalog.h"
 #include "editor/BoardElement.h"
 #include "platform/AsyncConnection.h"
@@ -12,11 +13,11 @@
 #include "platform/SplashScreen.h"
 #include "platform/Storage.h"
 #include "platform/Theme.h"
+#include "platform/View.h"
 #include "platform/ViewNavigator.h"
+#include "platform/WorkingDatabase.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,31 +26,15 @@ namespace {
 
 Main *g_instance = nullptr;
 
-// Puts the shipped database file at relativePath into the storage folder unless it is there already,
-// and returns the working file. The copy goes to a temporary name first and is renamed into place
-// only when complete, so an interrupted copy never leaves a broken database for later runs to keep.
-std::optional<QString> workingDatabase(const QString &relativePath)
+// The tables without which a working database is taken as unreadable.
+QStringList mainDatabaseTables()
 {
-    const auto target = Storage::storagePath(relativePath);
-    const auto shipped = Storage::installPath(relativePath);
-    if (!target || !shipped)
-        return std::nullopt;
-    if (QFileInfo::exists(*target))
-        return target;
-    if (!QDir().mkpath(QFileInfo(*target).absolutePath()))
-        return std::nullopt;
-    const QString partial = *target + u".part"_s;
-    QFile::remove(partial);
-    if (!QFile::copy(*shipped, partial))
-        return std::nullopt;
-    // The shipped file is read-only; the working copy is written to.
-    QFile::setPermissions(
-        partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!QFile::rename(partial, *target)) {
-        QFile::remove(partial);
-        return std::nullopt;
-    }
-    return target;
+    return { u"symbols"_s, u"affirm"_s, u"options"_s, u"myaffirm"_s, u"usersymbols"_s, u"globalmaps"_s };
+}
+
+QStringList userDatabaseTables()
+{
+    return { u"records"_s };
 }
 
 // The rows of a result as catalogue records, in the order returned.
@@ -94,10 +79,32 @@ Main::Main(const Settings &settings, QObject *parent)
 
     const QString install = Storage::installDir();
     FontLibrary::registerAppFonts(install);
-    m_strings.load(install + u'/' + LOCALE_DIR + u"/strings.properties"_s);
+    if (const auto bundle = Storage::installPath(LOCALE_DIR + u"/strings.properties"_s))
+        m_stringsLoaded = m_strings.load(*bundle);
 
     conn = new AsyncConnection(this);
     connUser = new AsyncConnection(this);
+}
+
+QString Main::installProblem() const
+{
+    const QString install = Storage::installDir();
+    const QString bundle = LOCALE_DIR + u"/strings.properties"_s;
+    if (!m_stringsLoaded) {
+        return u"cannot start: the texts of the language \"%1\" cannot be read from %2 in the install folder "
+               "%3. The install folder is missing, incomplete or lacks this language; QUENTARO_ASSETS "
+               "names the install folder, and the setting edition/locale the language."_s.arg(
+                   LOCALE_DIR, bundle, install);
+    }
+    for (const QString &key : { u"DB_MAIN_PATH"_s, u"DB_USER_PATH"_s }) {
+        if (!m_strings.contains(key) || m_strings.text(key).isEmpty())
+            return u"cannot start: the texts %1 in the install folder %2 lack %3"_s.arg(bundle, install, key);
+        const QString database = m_strings.text(key);
+        const auto shipped = Storage::installPath(database);
+        if (!shipped || !QFileInfo(*shipped).isFile())
+            return u"cannot start: the install folder %1 lacks the database %2"_s.arg(install, database);
+    }
+    return {};
 }
 
 Main::~Main()
@@ -182,13 +189,14 @@ void Main::start()
         if (m_menuPushed)
             emit mainMenuShown();
     });
+    connect(this, &Main::mainMenuShown, this, [this] {
+        m_menuShown = true;
+        showNotices();
+    });
     // The window's icon matters only to a desktop's task bar; it is read once the menu shows.
     connect(
         this, &Main::mainMenuShown, m_window,
-        [window = m_window] {
-            window->setWindowIcon(Theme::icon(u"_114.png"_s));
-        },
-        Qt::QueuedConnection);
+        [window = m_window] { window->setWindowIcon(Theme::icon(u"_114.png"_s)); }, Qt::QueuedConnection);
     // A splash of no minimum time is no splash at all.
     if (m_settings.splashMinimumMs > 0) {
         m_window->splash()->start(
@@ -221,20 +229,22 @@ void Main::applyEditionValues()
 
 void Main::openMainDatabase()
 {
-    const auto file = workingDatabase(text(u"DB_MAIN_PATH"_s));
-    if (!file) {
-        m_mainDatabaseFailed = true;
-        pushMainMenu();
-        return;
-    }
-    conn->open(*file, this, [this](const SqlResult &result) {
-        if (!result.ok) {
-            m_mainDatabaseFailed = true;
-            pushMainMenu();
-            return;
-        }
-        readSymbols();
-    });
+    WorkingDatabase::open(*conn, text(u"DB_MAIN_PATH"_s), mainDatabaseTables(), this,
+        [this](const WorkingDatabase::Result &result) {
+            if (result.outcome == WorkingDatabase::Outcome::Failed) {
+                qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
+                m_mainDatabaseFailed = true;
+                tellUser(text(u"DB_MAIN_FAILED"_s));
+                pushMainMenu();
+                return;
+            }
+            if (result.outcome == WorkingDatabase::Outcome::Recovered) {
+                qWarning("quentaro: %s could not be read (%s) and was kept as %s", qPrintable(result.file),
+                    qPrintable(result.error), qPrintable(result.setAside));
+                tellUser(text(u"DB_MAIN_RESTORED"_s));
+            }
+            readSymbols();
+        });
 }
 
 void Main::addedToStage()
@@ -248,15 +258,41 @@ void Main::addedToStage()
 
 void Main::openUserDB()
 {
-    const auto file = workingDatabase(text(u"DB_USER_PATH"_s));
-    if (!file) {
-        emit userDatabaseOpened(false);
+    WorkingDatabase::open(*connUser, text(u"DB_USER_PATH"_s), userDatabaseTables(), this,
+        [this](const WorkingDatabase::Result &result) {
+            m_userDatabaseReady = result.outcome != WorkingDatabase::Outcome::Failed;
+            if (!m_userDatabaseReady) {
+                qWarning("quentaro: the user database cannot be used: %s", qPrintable(result.error));
+                tellUser(text(u"DB_USER_FAILED"_s));
+            } else if (result.outcome == WorkingDatabase::Outcome::Recovered) {
+                qWarning("quentaro: %s could not be read (%s) and was kept as %s", qPrintable(result.file),
+                    qPrintable(result.error), qPrintable(result.setAside));
+                tellUser(text(u"DB_USER_RESTORED"_s));
+            }
+            emit userDatabaseOpened(m_userDatabaseReady);
+        });
+}
+
+// A message of start-up waits for the main menu to show, then comes over whatever screen is on top.
+void Main::tellUser(const QString &message)
+{
+    m_notices.append(message);
+    showNotices();
+}
+
+void Main::showNotices()
+{
+    View *over = m_menuShown && navigator() ? navigator()->activeView() : nullptr;
+    if (!over)
         return;
+    for (const QString &message : std::exchange(m_notices, {})) {
+        auto *notice = new OneButtonAlert(over);
+        notice->setTitleText(text(u"ALERT"_s));
+        notice->setLabelText(message);
+        notice->setFirstBtnText(u"OK"_s);
+        connect(notice, &PopUpContainer::closed, notice, &QObject::deleteLater);
+        notice->open(over, true);
     }
-    connUser->open(*file, this, [this](const SqlResult &result) {
-        m_userDatabaseReady = result.ok;
-        emit userDatabaseOpened(result.ok);
-    });
 }
 
 // Each read goes on to the next in its result handler; a failed read leaves its catalogue empty and

@@ -42,6 +42,10 @@ public:
     // A text of the resource bundle by key (the key itself while no bundle is loaded).
     static QString text(const QString &key);
 
+    // Why the install folder cannot serve this run, or an empty text when it can: the texts of the
+    // language must read and name the databases, and the install folder must hold them.
+    QString installProblem() const;
+
     // Runs the start-up: the splash, the edition values, the databases, the catalogues, the options
     // row and the main menu.
     void start();
@@ -123,8 +127,8 @@ public:
     const Clock &clock() const { return *m_clock; }
     void setClock(std::unique_ptr<Clock> clock);
 
-    // The main database's file failed to copy or open, or the user database's (for the start-up's
-    // callers and tests; nothing is shown to the user).
+    // No readable main database could be had, or a user database could (the user is told of a
+    // failure, and of a working database that had to be made afresh, once the main menu shows).
     bool mainDatabaseFailed() const { return m_mainDatabaseFailed; }
     bool userDatabaseReady() const { return m_userDatabaseReady; }
 
@@ -146,6 +150,8 @@ private:
     void readAffirmations();
     void readOptions();
     void pushMainMenu();
+    void tellUser(const QString &message);
+    void showNotices();
 
     Settings m_settings;
     LocalizedStrings m_strings;
@@ -155,5 +161,8 @@ private:
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;
     bool m_userDatabaseReady = false;
+    bool m_stringsLoaded = false;
     bool m_menuPushed = false;
+    bool m_menuShown = false;
+    QStringList m_notices;
 };

@@ -11,6 +11,7 @@
 #include "shell/ImageButton.h"
 #include "shell/OneButtonAlert.h"
 #include "shell/WaitAlert.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,51 @@ private slots:
         QVERIFY(m_fixture->app().bd.isNull());
         QCOMPARE(m_fixture->app().objects.size(), 1);
         QVERIFY(m_fixture->device().galleryNames.isEmpty());
+    }
+
+    // On a real file system with too little room, the save fails as a whole and says so; with
+    // room enough, the picture is whole. No file that is cut short or empty is ever left behind.
+    void aFullStorageIsReportedAndLeavesNoBrokenPicture_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("picture bigger than the free space") << qint64(8 * 1024) << false;
+        QTest::newRow("picture that fits") << qint64(4 * 1024 * 1024) << true;
+    }
+    void aFullStorageIsReportedAndLeavesNoBrokenPicture()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, fits);
+        if (!TmpfsMount::runningAsRoot())
+            QSKIP("mounting a small file system for the boards needs root (CI runs the tests as root)");
+        const QString folder = Storage::storageDir() + u"/boards"_s;
+        const TmpfsMount boards(folder, room);
+        QVERIFY2(boards.isMounted(), qPrintable(boards.errorString()));
+
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        TestSupport::tap(editor->saveButton());
+        QTRY_VERIFY(!qobject_cast<WaitAlert *>(PopUpContainer::topOpen()));
+        for (PopUpContainer *popUp : PopUpContainer::openPopUps())
+            QVERIFY(!qobject_cast<WaitAlert *>(popUp));
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QSize expected(int(editor->areaSize().width()) - 1, int(editor->areaSize().height()));
+        if (!fits) {
+            auto *failure = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+            QVERIFY(failure);
+            QCOMPARE(failure->labelText(), Main::text(u"SAVE_FILE_ERROR"_s));
+            QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+            QVERIFY(m_fixture->app().bd.isNull());
+            QVERIFY(m_fixture->device().galleryNames.isEmpty());
+            QCOMPARE(files, QStringList());
+            return;
+        }
+        QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);
+        QCOMPARE(files.size(), 1);
+        QImageReader reader(folder + u'/' + files.first());
+        const QImage written = reader.read();
+        QVERIFY2(!written.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(written.size(), expected);
+        QCOMPARE(m_fixture->device().galleryNames, files);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/AsyncConnection.h"
+#include "support/SqliteDamage.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -179,6 +180,49 @@ private slots:
         conn.execute(u"SELECT 1"_s, {}, this, statement.handler());
         QVERIFY(statement.wait());
         QVERIFY(!statement.result.ok);
+    }
+
+    // A damaged page in the middle of a table: the read breaks off there, and the statement fails
+    // as a whole rather than handing over the rows read before the damage as if they were all.
+    void aReadThatBreaksOffHalfwayFails()
+    {
+        const QString file = m_dir->filePath(u"damaged.db"_s);
+        constexpr int rowCount = 2000;
+        {
+            AsyncConnection writer;
+            Waiter opened;
+            writer.open(file, this, opened.handler());
+            QVERIFY(opened.wait() && opened.result.ok);
+            writer.execute(u"CREATE TABLE big (id INTEGER PRIMARY KEY, text TEXT)"_s);
+            writer.execute(u"BEGIN"_s);
+            for (int i = 1; i <= rowCount; ++i)
+                writer.execute(
+                    u"INSERT INTO big (id, text) VALUES (?, ?)"_s, { i, QString(200, QChar(u'a' + i % 26)) });
+            Waiter committed;
+            writer.execute(u"COMMIT"_s, {}, this, committed.handler());
+            QVERIFY(committed.wait() && committed.result.ok);
+        }
+        QVERIFY(SqliteDamage::damageMiddleOfTable(file, u"big"_s) > 0);
+
+        AsyncConnection conn;
+        Waiter opened;
+        conn.open(file, this, opened.handler());
+        QVERIFY(opened.wait());
+        QVERIFY(opened.result.ok);
+        // The pages before the damage still read.
+        Waiter first;
+        conn.execute(u"SELECT text FROM big WHERE id = 1"_s, {}, this, first.handler());
+        QVERIFY(first.wait());
+        QVERIFY(first.result.ok);
+        QCOMPARE(first.result.rows.size(), 1);
+
+        Waiter whole;
+        conn.execute(u"SELECT * FROM big"_s, {}, this, whole.handler());
+        QVERIFY(whole.wait());
+        QVERIFY2(
+            !whole.result.ok, qPrintable(u"%1 of %2 rows"_s.arg(whole.result.rows.size()).arg(rowCount)));
+        QVERIFY(!whole.result.error.isEmpty());
+        QVERIFY(whole.result.rows.isEmpty());
     }
 
 private:

@@ -1,10 +1,15 @@
 #include "platform/AsyncConnection.h"
+#include "platform/PopUpContainer.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/Main.h"
+#include "shell/MainWindow.h"
+#include "shell/OneButtonAlert.h"
 #include "support/RecordingDeviceServices.h"
+#include "support/SqliteDamage.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -74,6 +79,35 @@ void writeGarbage(const QString &file)
     out.write(QByteArray(8192, '\x7f'));
 }
 
+QByteArray contentOf(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Damages a database file as a failing disk, a cut-off write or a bad copy would.
+void damageFile(const QString &file, const QString &damage, const QString &table)
+{
+    if (damage == u"damaged page") {
+        QVERIFY(SqliteDamage::damageMiddleOfTable(file, table) > 0);
+        return;
+    }
+    if (damage == u"garbage") {
+        writeGarbage(file);
+        return;
+    }
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::ReadWrite));
+    QVERIFY(out.resize(damage == u"empty" ? 0 : out.size() / 2 + 100));
+}
+
+// Starts app and waits until both its main menu shows and its user database's open has ended.
+bool startFully(Main &app)
+{
+    QSignalSpy userOpened(&app, &Main::userDatabaseOpened);
+    return TestSupport::startAndWait(app) && (!userOpened.isEmpty() || userOpened.wait());
+}
+
 QString topViewName(const Main &app)
 {
     return app.navigator() && app.navigator()->activeView() ? app.navigator()->activeView()->viewName()
@@ -103,7 +137,8 @@ private slots:
 
         QVERIFY(QFile::exists(storage + u"/db/main.db"_s));
         QVERIFY(QFile::exists(storage + u"/db/user.db"_s));
-        QVERIFY(!QFile::exists(storage + u"/db/main.db.part"_s));
+        QCOMPARE(
+            QDir(storage + u"/db"_s).entryList(QDir::Files), (QStringList { u"main.db"_s, u"user.db"_s }));
         QCOMPARE(app.conn->file(), storage + u"/db/main.db"_s);
         QVERIFY(app.conn->isOpen());
         QVERIFY(app.connUser->isOpen());
@@ -220,6 +255,12 @@ private slots:
         QVERIFY(!app.connUser->isOpen());
         QVERIFY(!app.dp.isEmpty());
         QCOMPARE(topViewName(app), u"FirstView"_s);
+        auto *notice = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+        QVERIFY(notice);
+        QCOMPARE(notice->labelText(), Main::text(u"DB_USER_FAILED"_s));
+        // A copy of a file that cannot be read is no use to the next run, which tries again.
+        QCOMPARE(QDir(m_storage->storageDir() + u"/db"_s).entryList({ u"user.db*"_s }, QDir::Files),
+            QStringList());
     }
 
     void aMainDatabaseThatCannotBeCopiedDoesNotHoldUpTheMenu()
@@ -231,30 +272,85 @@ private slots:
         QVERIFY(app.mainDatabaseFailed());
         QVERIFY(app.dp.isEmpty());
         QCOMPARE(topViewName(app), u"FirstView"_s);
+        auto *notice = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+        QVERIFY(notice);
+        QCOMPARE(notice->labelText(), Main::text(u"DB_MAIN_FAILED"_s));
         // Nothing half-made stays behind for the next run to trust.
         QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db"_s));
-        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+        QCOMPARE(QDir(m_storage->storageDir() + u"/db"_s).entryList({ u"main.db*"_s }, QDir::Files),
+            QStringList());
     }
 
-    void aBrokenWorkingDatabaseDoesNotHoldUpTheMenu()
+    // A working database that cannot be read is kept under a new name with every byte it had, a
+    // fresh copy takes its place, and the user is told once.
+    void anUnreadableWorkingDatabaseIsSetAsideAndMadeAfresh_data()
     {
-        QDir().mkpath(m_storage->storageDir() + u"/db"_s);
-        writeGarbage(m_storage->storageDir() + u"/db/main.db"_s);
-        Main app(TestSupport::testSettings());
-        QVERIFY(TestSupport::startAndWait(app));
-        QVERIFY(app.mainDatabaseFailed());
-        QCOMPARE(topViewName(app), u"FirstView"_s);
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("damage");
+        for (const QString &database : { u"main"_s, u"user"_s }) {
+            for (const QString &damage : { u"empty"_s, u"garbage"_s, u"truncated"_s, u"damaged page"_s })
+                QTest::newRow(qPrintable(database + u", "_s + damage)) << database << damage;
+        }
+    }
+    void anUnreadableWorkingDatabaseIsSetAsideAndMadeAfresh()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, damage);
+        const bool main = database == u"main";
+        const QString folder = m_storage->storageDir() + u"/db"_s;
+        const QString file = folder + u'/' + database + u".db"_s;
+        const QString ownRow = main
+            ? u"INSERT INTO myaffirm (text) VALUES ('I rest well')"_s
+            : u"INSERT INTO records (name, url) VALUES ('Hi', 'app-storage:/records/a.mp3')"_s;
+        {
+            Main first(TestSupport::testSettings());
+            QVERIFY(startFully(first));
+            QVERIFY(!qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen()));
+            QVERIFY(runAndWait(main ? first.conn : first.connUser, ownRow).ok);
+        }
+        damageFile(file, damage, main ? u"symbols"_s : u"records"_s);
+        const QByteArray damaged = contentOf(file);
+
+        {
+            Main second(TestSupport::testSettings());
+            QVERIFY(startFully(second));
+            const QStringList setAside
+                = QDir(folder).entryList({ database + u".db.damaged-*"_s }, QDir::Files);
+            QCOMPARE(setAside.size(), 1);
+            QCOMPARE(contentOf(folder + u'/' + setAside.first()), damaged);
+            auto *notice = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen());
+            QVERIFY(notice);
+            QCOMPARE(notice->titleText(), Main::text(u"ALERT"_s));
+            QCOMPARE(notice->labelText(), Main::text(main ? u"DB_MAIN_RESTORED"_s : u"DB_USER_RESTORED"_s));
+            QCOMPARE(PopUpContainer::openPopUps().size(), 1);
+            TestSupport::saveScreen(second.window(), u"startup-restored-"_s + database);
+            QCOMPARE(topViewName(second), u"FirstView"_s);
+            QVERIFY(!second.mainDatabaseFailed());
+            QVERIFY(second.userDatabaseReady());
+            QVERIFY(second.dp.size() >= 120);
+            QVERIFY(second.dp2.size() >= 100);
+            // The fresh copy takes the user's rows again.
+            QVERIFY(runAndWait(main ? second.conn : second.connUser, ownRow).ok);
+        }
+
+        Main third(TestSupport::testSettings());
+        QVERIFY(startFully(third));
+        QCOMPARE(PopUpContainer::openPopUps().size(), 0);
+        QCOMPARE(QDir(folder).entryList({ database + u".db.damaged-*"_s }, QDir::Files).size(), 1);
+        QCOMPARE(
+            valueOn(file, main ? u"SELECT count(*) FROM myaffirm"_s : u"SELECT count(*) FROM records"_s), 1);
     }
 
     void anInterruptedCopyIsMadeAgain()
     {
         QDir().mkpath(m_storage->storageDir() + u"/db"_s);
-        writeGarbage(m_storage->storageDir() + u"/db/main.db.part"_s);
+        // What a copy cut off halfway leaves: its temporary file, never the database's own name.
+        writeGarbage(m_storage->storageDir() + u"/db/main.db.Xq3ZpT"_s);
         Main app(TestSupport::testSettings());
         QVERIFY(TestSupport::startAndWait(app));
         QVERIFY(!app.mainDatabaseFailed());
         QVERIFY(!app.dp.isEmpty());
-        QVERIFY(!QFile::exists(m_storage->storageDir() + u"/db/main.db.part"_s));
+        QCOMPARE(app.conn->file(), m_storage->storageDir() + u"/db/main.db"_s);
     }
 
     void theDailyStampIsKeptAtOnceAndForTheNextRun()

@@ -35,18 +35,19 @@ QString TemporaryStorage::storageDir() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-InstallCopy::InstallCopy() : m_previous(qgetenv("QUENTARO_ASSETS"))
+InstallCopy::InstallCopy(const QString &folder)
+    : m_path(folder.isEmpty() ? m_dir.path() : folder), m_previous(qgetenv("QUENTARO_ASSETS"))
 {
     const QString from = builtAssets();
     QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString source = files.next();
-        const QString target = m_dir.path() + source.mid(from.size());
+        const QString target = m_path + source.mid(from.size());
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
-    qputenv("QUENTARO_ASSETS", QFile::encodeName(m_dir.path()));
+    qputenv("QUENTARO_ASSETS", QFile::encodeName(m_path));
 }
 
 InstallCopy::~InstallCopy()

@@ -34,13 +34,15 @@ private:
 class InstallCopy final
 {
 public:
-    InstallCopy();
+    // Copies into a fresh temporary folder, or into folder when given (which then stays).
+    explicit InstallCopy(const QString &folder = QString());
     ~InstallCopy();
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &relativePath) const { return m_dir.path() + u'/' + relativePath; }
+    QString path() const { return m_path; }
+    QString file(const QString &relativePath) const { return m_path + u'/' + relativePath; }
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
     QByteArray m_previous;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// A small tmpfs mounted at a folder while the object lives, so that a test can fill a real file
+// system. Mounting needs root, as the tests have in CI; runningAsRoot() says whether this process
+// may mount, so that a test can skip with a clear message elsewhere.
+class TmpfsMount final
+{
+public:
+    // Mounts a tmpfs of sizeBytes (rounded up to whole pages) at mountPoint, made when missing.
+    TmpfsMount(const QString &mountPoint, qint64 sizeBytes);
+    // Unmounts, also when files on it are still open.
+    ~TmpfsMount();
+    TmpfsMount(const TmpfsMount &) = delete;
+    TmpfsMount &operator=(const TmpfsMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString errorString() const { return m_error; }
+    QString path() const { return m_path; }
+    // The bytes that can still be written on it.
+    qint64 freeBytes() const;
+
+    static bool runningAsRoot();
+
+private:
+    QString m_path;
+    QString m_error;
+    bool m_mounted = false;
+};
