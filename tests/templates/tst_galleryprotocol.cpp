@@ -768,12 +768,17 @@ private slots:
         QVERIFY(own.open(QIODevice::WriteOnly) && own.write("jpeg") > 0);
         own.close();
         QVERIFY(QFile::link(secret.fileName(), folder + u"/myLink.jpg"_s));
+        QFile database(Storage::storageDir() + u"/main.db"_s);
+        QVERIFY(database.open(QIODevice::WriteOnly) && database.write("SQLite format 3") > 0);
+        database.close();
+        QVERIFY(QFile::link(database.fileName(), folder + u"/myDatabase.jpg"_s));
         QVERIFY(QDir().mkpath(folder + u"/myDir.jpg"_s));
 
         const QString prefix = StorageUrl::prefix() + u"mysymbols/"_s;
         QCOMPARE(GalleryPublishing::ownSymbolFile(prefix + u"myA1.jpg"_s),
             std::optional<QString>(QFileInfo(own.fileName()).canonicalFilePath()));
         QVERIFY(!GalleryPublishing::ownSymbolFile(prefix + u"myLink.jpg"_s));
+        QVERIFY(!GalleryPublishing::ownSymbolFile(prefix + u"myDatabase.jpg"_s));
         QVERIFY(!GalleryPublishing::ownSymbolFile(prefix + u"myDir.jpg"_s));
         QVERIFY(!GalleryPublishing::ownSymbolFile(prefix + u"myGone.jpg"_s));
         QVERIFY(

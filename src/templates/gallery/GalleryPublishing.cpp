@@ -4,7 +4,6 @@
 #include "platform/StorageUrl.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -59,14 +58,11 @@ std::optional<QString> GalleryPublishing::ownSymbolFile(const QString &source)
     if (!symbol)
         return std::nullopt;
     const auto path = Storage::storagePath(symbol->relativePath);
-    if (!path)
+    // Not only inside the storage: inside its own-pictures folder, links followed.
+    if (!path || !QFileInfo(*path).isFile()
+        || !Storage::staysInside(Storage::storageDir() + u'/' + ownSymbolsFolder, *path))
         return std::nullopt;
-    const QString folder = QFileInfo(Storage::storageDir() + u'/' + ownSymbolsFolder).canonicalFilePath();
-    const QFileInfo file(*path);
-    const QString canonical = file.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !file.isFile() || !canonical.startsWith(folder + u'/'))
-        return std::nullopt;
-    return canonical;
+    return QFileInfo(*path).canonicalFilePath();
 }
 
 QString GalleryPublishing::uploadedAddress(
