@@ -84,7 +84,7 @@ void DailyCheck::showNewSymbolPanel(const QString &stamp)
 {
     const Main *app = Main::instance();
     asking = this;
-    m_http->post(requestUrl(app->ASSETS_URL, app->LOCALE_DIR), this,
+    m_http->post(requestUrl(app->ASSETS_URL, app->LOCALE_DIR), HttpClient::TEXT_REPLY, this,
         [this, stamp](const HttpReply &reply) { getSymbolResult(reply, stamp); });
     emit requestSent();
 }

@@ -500,7 +500,8 @@ void TransformView::createWeb(const QVariantMap &request, const QString &typeSym
     const QPointF origin = BoardRules::dailyPictureOrigin(
         areaSize(), request.value(u"newwebwidth"_s).toDouble(), request.value(u"newwebheight"_s).toDouble());
     place(picture, origin, u"img"_s);
-    picture->setSource(request.value(u"newweb"_s).toString());
+    // The daily picture's address is a server's: it is loaded from the web only.
+    picture->setSource(PictureLoader::webAddressOnly(request.value(u"newweb"_s).toString()));
 
     // The caption lies above its picture and shows the text element's own style.
     QVariantMap caption;

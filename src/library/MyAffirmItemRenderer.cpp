@@ -2,6 +2,7 @@
 
 #include "CatalogueScreens.h"
 #include "platform/DeviceScreen.h"
+#include "platform/PlainText.h"
 #include "platform/Theme.h"
 #include "shell/Main.h"
 
@@ -19,15 +20,16 @@ MyAffirmItemRenderer::MyAffirmItemRenderer(const QString &text, QWidget *parent)
     const int side = rowHeight(DeviceScreen::applicationDpi());
     setFixedHeight(side);
 
-    m_textLabel = new QLabel(this);
+    m_textLabel = PlainText::label(this);
     m_textLabel->setObjectName(u"textLabel"_s);
-    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setFont(Theme::font(14));
     m_textLabel->setStyleSheet(u"color: #F1F5F9; background: transparent;"_s);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_textLabel->setAccessibleName(text);
-    m_textLabel->setToolTip(text);
+    // The row shows the whole text as its tooltip, where the label may have cut it short. The tip
+    // belongs to the row: the label lets the mouse through to it.
+    PlainText::setToolTip(this, text);
     // A touch on the text is a touch on the row, which the list answers.
     m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -3,6 +3,8 @@
 #include "platform/BitmapImage.h"
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
+#include "platform/PictureLoader.h"
+#include "platform/PlainText.h"
 #include "platform/Theme.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
@@ -55,12 +57,13 @@ StartView::StartView()
     connect(m_startImage, &BitmapImage::ioError, this, &StartView::pictureSettled);
     cardLayout->addWidget(m_startImage);
 
-    m_startTitle = new QLabel(this);
+    // The offer's texts come from a server: shown as they stand, never as markup.
+    m_startTitle = PlainText::label(this);
     m_startTitle->setObjectName(u"startTitle"_s);
     m_startTitle->setWordWrap(true);
     m_startTitle->setFont(Theme::font(22, true));
     m_startTitle->setStyleSheet(u"color: white;"_s);
-    m_startDesc = new QLabel(this);
+    m_startDesc = PlainText::label(this);
     m_startDesc->setObjectName(u"startDesc"_s);
     m_startDesc->setWordWrap(true);
     m_startDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -110,10 +113,12 @@ void StartView::activate()
     const Main *app = Main::instance();
     m_startTitle->setText(app->startTitle);
     m_startDesc->setText(app->startDesc);
+    // The offer's address comes from a server: a picture is loaded from the web only.
+    const QString address = PictureLoader::webAddressOnly(app->startImage);
     // The same address again keeps the picture that has loaded (or is loading) from it.
-    if (app->startImage != m_startImage->source() || (!m_pictureLoading && !m_startImage->isLoaded())) {
-        m_pictureLoading = !app->startImage.isEmpty();
-        m_startImage->setSource(app->startImage);
+    if (address != m_startImage->source() || (!m_pictureLoading && !m_startImage->isLoaded())) {
+        m_pictureLoading = !address.isEmpty();
+        m_startImage->setSource(address);
     }
     m_add->setEnabled(!m_pictureLoading);
 }

@@ -13,9 +13,12 @@ class QPushButton;
 // web, description), which the user can put on the board as a picture with its description, and a
 // banner that leads to the store page of the maker's second app.
 //
+// The picture is loaded only from a web address (http or https): an offer that names a file, a
+// storage picture or anything else shows no picture.
+//
 // The add controls wait for the picture: while it loads, the add button is disabled and a tap on the
 // picture does nothing. Once it has loaded they send its natural size; when it failed to load (or the
-// offer names no picture) they send 0 x 0, so the description can still go onto the board.
+// offer names no web picture) they send 0 x 0, so the description can still go onto the board.
 class StartView final : public View
 {
     Q_OBJECT

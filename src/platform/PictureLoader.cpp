@@ -27,6 +27,11 @@ bool PictureLoader::isWebAddress(const QString &source)
         || source.startsWith(u"https://", Qt::CaseInsensitive);
 }
 
+QString PictureLoader::webAddressOnly(const QString &address)
+{
+    return isWebAddress(address) ? address : QString();
+}
+
 std::optional<QString> PictureLoader::localFile(const QString &source)
 {
     if (source.isEmpty() || isWebAddress(source))
@@ -76,7 +81,7 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
     m_waiting[source].append(Waiter { receiver, receiver != nullptr, cache, std::move(handler) });
     if (alreadyFetching)
         return;
-    m_http.get(QUrl(source, QUrl::TolerantMode), this,
+    m_http.get(QUrl(source, QUrl::TolerantMode), HttpClient::PICTURE_REPLY, this,
         [this, source](const HttpReply &reply) { fetched(source, reply); });
 }
 

@@ -27,6 +27,10 @@ public:
     static PictureLoader &shared();
 
     static bool isWebAddress(const QString &source);
+    // For a picture address from a server: the address when it is a web address (http or https),
+    // else none. A server must never make the app read a file, a storage picture or a resource of
+    // this device.
+    static QString webAddressOnly(const QString &address);
     // The local file a source names, or nullopt for web addresses and for paths that would leave
     // their folder.
     static std::optional<QString> localFile(const QString &source);

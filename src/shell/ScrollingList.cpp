@@ -9,6 +9,21 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The flick gesture that every list grabs. QScroller::grabGesture registers a new recogniser for
+// each widget, and Qt 6.4 never frees it once the widget goes (QScroller::ungrabGesture does not
+// either). So one recogniser serves every list: registered once, through an object that stays for
+// the whole run, it stays registered as long as the application.
+Qt::GestureType flickGesture()
+{
+    static QObject *const holder = new QObject;
+    static const Qt::GestureType type = QScroller::grabGesture(holder, QScroller::TouchGesture);
+    return type;
+}
+
+} // namespace
+
 void ScrollingList::setUp(QAbstractItemView *list, const QString &listStyle, const QString &background)
 {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -26,8 +41,12 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
               .arg(DeviceScreen::scaled(8))
               .arg(DeviceScreen::scaled(4))
               .arg(DeviceScreen::scaled(40)));
-    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel.
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel. The gesture
+    // finds the viewport's scroller when it starts, so the scroller is made first.
+    QWidget *viewport = list->viewport();
+    QScroller::scroller(viewport);
+    viewport->grabGesture(flickGesture());
+    viewport->setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void ScrollingList::setUpGrid(QListView *list, const QString &background)

@@ -1,5 +1,6 @@
 #include "editor/DailyCheck.h"
 #include "platform/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "shell/Main.h"
@@ -246,6 +247,53 @@ private slots:
         // The next activation asks again.
         QVERIFY(!runCheck(check));
         QVERIFY(refused ? m_server->requests.isEmpty() : m_server->requests.size() > asked);
+    }
+
+    // A reply past the bound of a text answer is a failed check, read no further than the bound; the
+    // next activation asks again.
+    void aReplyPastItsBoundIsAFailedCheck_data()
+    {
+        using Delivery = FakeHttpResponse::Delivery;
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<qint64>("claimedLength");
+        QTest::addColumn<QByteArray>("body");
+        // A well-formed offer, only too long.
+        const QByteArray longOffer = "{\"title\": \"Sunrise\", \"desc\": \""
+            + QByteArray(HttpClient::TEXT_REPLY.maxBytes, 'a') + "\"}";
+        QTest::newRow("endless") << int(Delivery::Endless) << qint64(-1) << QByteArray("{\"title\": \"");
+        QTest::newRow("a huge length") << int(Delivery::Endless) << (qint64(10) << 30) << QByteArray();
+        QTest::newRow("past the bound") << int(Delivery::Whole) << qint64(-1) << longOffer;
+        QTest::newRow("no length, past the bound") << int(Delivery::WithoutLength) << qint64(-1) << longOffer;
+    }
+    void aReplyPastItsBoundIsAFailedCheck()
+    {
+        QFETCH(int, delivery);
+        QFETCH(qint64, claimedLength);
+        QFETCH(QByteArray, body);
+        FakeHttpResponse hostile = json(body);
+        hostile.delivery = FakeHttpResponse::Delivery(delivery);
+        hostile.claimedLength = claimedLength;
+        // The first answer is the hostile one, the next a good offer.
+        auto asked = std::make_shared<int>(0);
+        m_server->route("POST", "/getnewsymbol.php",
+            [asked, hostile](const FakeHttpRequest &) { return ++*asked == 1 ? hostile : json(offerJson); });
+        startApp(m_server->baseUrl());
+        DailyCheck *check = newCheck();
+        QSignalSpy finished(check, &DailyCheck::finished);
+        check->start();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QCOMPARE(m_fixture->app().startTitle, QString());
+        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(storedPass(), u"pass"_s);
+        QVERIFY2(m_server->bytesSent() < 8 * HttpClient::TEXT_REPLY.maxBytes,
+            qPrintable(QString::number(m_server->bytesSent())));
+
+        QVERIFY(runCheck(check));
+        QCOMPARE(*asked, 2);
+        QCOMPARE(m_fixture->topName(), u"StartView"_s);
+        QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
     }
 
     void missingKeysGiveEmptyTexts()

@@ -106,6 +106,24 @@ private slots:
         QVERIFY(caption->depth() > daily->depth());
     }
 
+    // The daily picture's address comes from a server: the editor loads it from the web only, never
+    // from a file it names.
+    void theDailyPictureIsNeverTakenFromAFile()
+    {
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
+        for (const QString &address :
+            { QUrl::fromLocalFile(named.path()).toString(), u"en/symbols/5/1f34e.png"_s }) {
+            m_fixture->openEditor(QVariantMap { { u"newweb"_s, address }, { u"newwebwidth"_s, 40 },
+                { u"newwebheight"_s, 40 }, { u"newwebtext"_s, u"Not from here"_s } });
+            auto *daily = qobject_cast<MyImage *>(
+                m_fixture->app().objects.value(m_fixture->app().objects.size() - 2));
+            QVERIFY(daily);
+            QVERIFY2(!daily->isLoaded(), qPrintable(address));
+        }
+        QVERIFY(!named.wasOpened());
+    }
+
     void theFirstKeyAloneIsActedOnAndThenDropped()
     {
         QVariantMap both = EditorFixture::symbolRequest();

@@ -137,6 +137,30 @@ private slots:
         QVERIFY(left.first().id != id);
     }
 
+    // An own text is shown as it stands, in its row and in the row's tooltip: markup in it is never
+    // read, and a picture it names is never loaded.
+    void markupInAnOwnTextShowsLiterally()
+    {
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
+        const QString text = u"<b>Calm</b> & <img src=\"%1\"> free"_s.arg(named.path());
+
+        start();
+        insert(text);
+        MyAffirm *view = open();
+        MyAffirmItemRenderer *row = view->row(0);
+        QCOMPARE(TestSupport::shownText(row->textLabel()), text);
+        QCOMPARE(row->textLabel()->accessibleName(), text);
+        QLabel *tip = TestSupport::hoverForToolTip(row, row->textLabel()->geometry().center());
+        QVERIFY(tip);
+        QCOMPARE(TestSupport::shownText(tip), text);
+        // A screen reader takes the tip's words, not its escapes.
+        QCOMPARE(row->accessibleDescription(), text);
+        TestSupport::saveScreen(m_fixture->app().window(), u"my-affirmations-markup"_s);
+        TestSupport::saveScreen(tip, u"my-affirmations-markup-tip"_s);
+        QVERIFY(!named.wasOpened());
+    }
+
     void twoEqualTextsAreBothListedAndOneIsDeleted()
     {
         start();

@@ -1,6 +1,8 @@
 #include "library/StartView.h"
 #include "platform/ActionBar.h"
 #include "platform/BitmapImage.h"
+#include "platform/Storage.h"
+#include "platform/StorageUrl.h"
 #include "platform/ViewNavigator.h"
 #include "shell/BackButton.h"
 #include "shell/Main.h"
@@ -11,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -163,6 +166,80 @@ private slots:
         QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebheight"_s), QVariant(0));
         QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
+    }
+
+    // The offer comes from a server: markup in its title and description shows as it stands, and a
+    // file it names is never read.
+    void markupInTheOfferShowsLiterally()
+    {
+        TestSupport::WatchedPicture named;
+        QVERIFY(named.isReady());
+        const QString title = u"<h1>Sunrise</h1> <img src=\"%1\">"_s.arg(named.path());
+        const QString description
+            = u"<b>I greet</b> <img src=\"%1\" width=\"4000\"> each day &amp; night"_s.arg(named.path());
+
+        start();
+        m_fixture->app().startTitle = title;
+        m_fixture->app().startImage = m_server->baseUrl() + u"/symbols/today.png"_s;
+        m_fixture->app().startDesc = description;
+        StartView *view = m_fixture->open<StartView>(u"StartView"_s);
+        QVERIFY(waitForPicture(view));
+
+        QCOMPARE(TestSupport::shownText(view->titleLabel()), title);
+        QCOMPARE(TestSupport::shownText(view->descriptionLabel()), description);
+        TestSupport::saveScreen(m_fixture->app().window(), u"start-view-markup"_s);
+        QVERIFY(!named.wasOpened());
+        // The description goes onto the board as the same text.
+        TestSupport::tap(view->addButton());
+        QCOMPARE(m_fixture->top()->request().value(u"newwebtext"_s), QVariant(description));
+    }
+
+    // The picture's address comes from a server: only a web address (http or https) is loaded from
+    // it. Anything else shows no picture, and a file it names is never read.
+    void onlyWebPicturesAreLoaded_data()
+    {
+        QTest::addColumn<QString>("address");
+        // NAMED stands for a picture file outside the app, INSTALLED for the same file named from
+        // the install folder, STORED for a picture in the app's storage.
+        QTest::newRow("file url") << u"file://NAMED"_s;
+        QTest::newRow("path") << u"NAMED"_s;
+        QTest::newRow("storage url") << StorageUrl::prefix() + u"mysymbols/STORED"_s;
+        QTest::newRow("install folder") << u"en/symbols/1/1f3e1.png"_s;
+        QTest::newRow("climbing out of the install folder") << u"INSTALLED"_s;
+        QTest::newRow("resource") << u"qrc:/icons/_114.png"_s;
+        QTest::newRow("data url") << u"data:image/png;base64,"_s
+                + QString::fromLatin1(offerPicture().toBase64());
+        QTest::newRow("no scheme") << u"//127.0.0.1/symbols/today.png"_s;
+        QTest::newRow("ftp") << u"ftp://127.0.0.1/symbols/today.png"_s;
+    }
+    void onlyWebPicturesAreLoaded()
+    {
+        QFETCH(QString, address);
+        start();
+        TestSupport::WatchedPicture named;
+        TestSupport::WatchedPicture stored(Storage::storageDir() + u"/mysymbols/mystored.png"_s);
+        QVERIFY(named.isReady() && stored.isReady());
+        address.replace(u"NAMED"_s, named.path());
+        address.replace(u"INSTALLED"_s, QDir(Storage::installDir()).relativeFilePath(named.path()));
+        address.replace(u"STORED"_s, u"mystored.png"_s);
+
+        m_fixture->app().startTitle = u"Home, sweet home"_s;
+        m_fixture->app().startImage = address;
+        m_fixture->app().startDesc = u"My home is a place of warmth and peace."_s;
+        StartView *view = m_fixture->open<StartView>(u"StartView"_s);
+        QTest::qWait(100);
+        QVERIFY(!view->picture()->isLoaded());
+        QVERIFY(!named.wasOpened());
+        QVERIFY(!stored.wasOpened());
+        // The offer's words can still go onto the board, without a picture.
+        QVERIFY(view->addButton()->isEnabled());
+        TestSupport::tap(view->addButton());
+        const QVariantMap request = m_fixture->top()->request();
+        QCOMPARE(request.value(u"newweb"_s).toString(), QString());
+        QCOMPARE(request.value(u"newwebwidth"_s), QVariant(0));
+        QCOMPARE(request.value(u"newwebtext"_s), QVariant(u"My home is a place of warmth and peace."_s));
+        QVERIFY(!named.wasOpened());
+        QVERIFY(!stored.wasOpened());
     }
 
     void theBannerOpensTheSecondAppAndChangesNothing()

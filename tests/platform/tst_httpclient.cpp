@@ -8,6 +8,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+using Delivery = FakeHttpResponse::Delivery;
+
+// A bound small enough that the tests pass it at once: 1000 bytes within 800 ms.
+constexpr ReplyBound smallBound { 1000, 800 };
+
+} // namespace
+
 class TestHttpClient final : public QObject
 {
     Q_OBJECT
@@ -28,7 +37,7 @@ private slots:
     void getReadsTheReply()
     {
         const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
-            http.get(url(u"/vars"_s), receiver, std::move(done));
+            http.get(url(u"/vars"_s), HttpClient::TEXT_REPLY, receiver, std::move(done));
         });
         QVERIFY(reply.ok);
         QCOMPARE(reply.status, 200);
@@ -41,7 +50,7 @@ private slots:
         const HttpClient::FormFields fields { { u"template"_s, u"A1 B2"_s },
             { u"comment"_s, u"fish & chips = 1+1, café"_s }, { u"author"_s, QString() } };
         const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
-            http.postForm(url(u"/echo"_s), fields, receiver, std::move(done));
+            http.postForm(url(u"/echo"_s), fields, HttpClient::TEXT_REPLY, receiver, std::move(done));
         });
         QVERIFY(reply.ok);
         const FakeHttpRequest &request = m_server.requests.first();
@@ -61,7 +70,7 @@ private slots:
         for (int i = 0; i < 256; ++i)
             bytes.append(char(i));
         const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
-            http.postRaw(url(u"/echo"_s), bytes, receiver, std::move(done));
+            http.postRaw(url(u"/echo"_s), bytes, HttpClient::TEXT_REPLY, receiver, std::move(done));
         });
         QVERIFY(reply.ok);
         QCOMPARE(
@@ -72,7 +81,7 @@ private slots:
     void aPostWithoutABodyIsStillAPost()
     {
         const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
-            http.post(url(u"/echo?lang=en"_s), receiver, std::move(done));
+            http.post(url(u"/echo?lang=en"_s), HttpClient::TEXT_REPLY, receiver, std::move(done));
         });
         QCOMPARE(reply.body, QByteArray("POST "));
         QCOMPARE(m_server.requests.first().query(), QByteArray("lang=en"));
@@ -89,11 +98,85 @@ private slots:
     {
         QFETCH(QString, address);
         const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
-            http.post(QUrl(address), receiver, std::move(done));
+            http.post(QUrl(address), HttpClient::TEXT_REPLY, receiver, std::move(done));
         });
         QVERIFY(!reply.ok);
         QVERIFY(!reply.errorString.isEmpty());
         QVERIFY(!reply.securityError);
+    }
+
+    // Each row is one answer of the server to a request with the small bound.
+    void repliesAreBounded_data()
+    {
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<qint64>("claimedLength");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<bool>("timedOut");
+        const auto row = [](const char *name, Delivery delivery, int size, qint64 claimed, bool ok,
+                             bool tooLarge, bool timedOut) {
+            QTest::newRow(name) << int(delivery) << size << claimed << ok << tooLarge << timedOut;
+        };
+        row("exactly the limit", Delivery::Whole, 1000, -1, true, false, false);
+        row("exactly the limit, no length", Delivery::WithoutLength, 1000, -1, true, false, false);
+        row("a byte too many", Delivery::Whole, 1001, -1, false, true, false);
+        row("no length, past the limit", Delivery::WithoutLength, 50000, -1, false, true, false);
+        row("endless", Delivery::Endless, 0, -1, false, true, false);
+        row("a huge length", Delivery::Endless, 0, qint64(10) << 30, false, true, false);
+        // A byte every 20 ms: the reply never stalls for the transfer time-out, but would take 20 s.
+        row("trickles past the deadline", Delivery::Trickle, 1000, -1, false, false, true);
+        row("never answers", Delivery::Silent, 0, -1, false, false, true);
+    }
+    void repliesAreBounded()
+    {
+        QFETCH(int, delivery);
+        QFETCH(int, bodySize);
+        QFETCH(qint64, claimedLength);
+        QFETCH(bool, ok);
+        QFETCH(bool, tooLarge);
+        QFETCH(bool, timedOut);
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        FakeHttpResponse answer { 200, "application/json", QByteArray(bodySize, 'a'), false };
+        answer.delivery = Delivery(delivery);
+        answer.claimedLength = claimedLength;
+        answer.trickleMs = 20;
+        server.reply("", "/", answer);
+
+        const HttpReply reply = send([&](HttpClient &http, QObject *receiver, HttpClient::Handler done) {
+            http.get(QUrl(server.baseUrl() + u"/offer"_s), smallBound, receiver, std::move(done));
+        });
+        QCOMPARE(reply.ok, ok);
+        QCOMPARE(reply.tooLarge, tooLarge);
+        QCOMPARE(reply.timedOut, timedOut);
+        if (ok) {
+            QCOMPARE(reply.body, answer.body);
+            return;
+        }
+        QVERIFY(!reply.errorString.isEmpty());
+        QVERIFY(reply.body.isEmpty());
+        // The client stopped reading once the bound was passed: the server could hand the network
+        // little more than what its buffers hold.
+        QVERIFY2(server.bytesSent() < 4 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
+    }
+
+    // The bound belongs to the request: the same answer passes a larger one.
+    void eachRequestHasItsOwnBound()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        server.reply("", "/", FakeHttpResponse { 200, "text/plain", QByteArray(5000, 'b'), false });
+        HttpClient http;
+        std::optional<HttpReply> small;
+        std::optional<HttpReply> large;
+        const QUrl address(server.baseUrl() + u"/list"_s);
+        http.get(address, smallBound, this, [&small](const HttpReply &r) { small = r; });
+        http.get(address, ReplyBound { 5000, 5000 }, this, [&large](const HttpReply &r) { large = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(small && large, 10000);
+        QVERIFY(small->tooLarge);
+        QVERIFY(large->ok);
+        QCOMPARE(large->body.size(), 5000);
     }
 
     void aGoneReceiverGetsNothing()
@@ -101,7 +184,8 @@ private slots:
         HttpClient http;
         bool called = false;
         auto *receiver = new QObject;
-        http.get(url(u"/vars"_s), receiver, [&called](const HttpReply &) { called = true; });
+        http.get(url(u"/vars"_s), HttpClient::TEXT_REPLY, receiver,
+            [&called](const HttpReply &) { called = true; });
         delete receiver;
         QTRY_COMPARE(m_server.requests.size(), 1);
         QTest::qWait(100);

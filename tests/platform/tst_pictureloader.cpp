@@ -1,4 +1,5 @@
 #include "platform/BitmapImage.h"
+#include "platform/HttpClient.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
 #include "platform/Storage.h"
@@ -128,6 +129,42 @@ private slots:
         QVERIFY(failed.count() == 1 || failed.wait());
         QVERIFY(!image.isLoaded());
         QCOMPARE(image.sourceWidth(), 0);
+    }
+
+    // A picture reply past its bound loads nothing, and is read no further than the bound.
+    void aPictureReplyPastItsBoundLoadsNothing_data()
+    {
+        using Delivery = FakeHttpResponse::Delivery;
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<qint64>("claimedLength");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray picture = pngOf({ 30, 20 }, Qt::red);
+        // A picture that decodes, followed by padding that takes the reply past the bound.
+        const QByteArray padded = picture + QByteArray(HttpClient::PICTURE_REPLY.maxBytes, '\0');
+        QTest::newRow("endless") << int(Delivery::Endless) << qint64(-1) << picture;
+        QTest::newRow("a huge length") << int(Delivery::Endless) << (qint64(10) << 30) << picture;
+        QTest::newRow("past the bound") << int(Delivery::Whole) << qint64(-1) << padded;
+        QTest::newRow("no length, past the bound") << int(Delivery::WithoutLength) << qint64(-1) << padded;
+    }
+    void aPictureReplyPastItsBoundLoadsNothing()
+    {
+        QFETCH(int, delivery);
+        QFETCH(qint64, claimedLength);
+        QFETCH(QByteArray, body);
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        FakeHttpResponse answer { 200, "image/png", body, false };
+        answer.delivery = FakeHttpResponse::Delivery(delivery);
+        answer.claimedLength = claimedLength;
+        server.reply("GET", "/", answer);
+
+        BitmapImage image;
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(server.baseUrl() + u"/today.png"_s);
+        QVERIFY(failed.wait(10000));
+        QVERIFY(!image.isLoaded());
+        QVERIFY2(server.bytesSent() < 2 * HttpClient::PICTURE_REPLY.maxBytes,
+            qPrintable(QString::number(server.bytesSent())));
     }
 
     void aLaterSourceWinsOverALoadStillUnderWay()

@@ -5,24 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-void stream(QTcpSocket *socket, const QByteArray &piece)
-{
-    // Tops the socket up to about 64 KiB of unsent bytes every few milliseconds: a steady stream that
-    // never ends, without filling this process's memory faster than a client could read it.
-    QByteArray chunk;
-    while (chunk.size() < 16 * 1024)
-        chunk += piece;
-    auto *timer = new QTimer(socket);
-    QObject::connect(timer, &QTimer::timeout, socket, [socket, chunk] {
-        while (socket->bytesToWrite() < 64 * 1024 && socket->state() == QAbstractSocket::ConnectedState)
-            socket->write(chunk);
-    });
-    timer->start(5);
-}
-
-} // namespace
+#include <memory>
 
 QString FakeHttpRequest::queryValue(const QString &name) const
 {
@@ -63,6 +46,7 @@ FakeHttpServer::FakeHttpServer(QObject *parent) : QObject(parent)
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { m_bytesSent += bytes; });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 m_buffers.remove(socket);
                 socket->deleteLater();
@@ -156,20 +140,74 @@ void FakeHttpServer::serve(QTcpSocket *socket)
 
 void FakeHttpServer::answer(QTcpSocket *socket, const FakeHttpResponse &response)
 {
+    using Delivery = FakeHttpResponse::Delivery;
     if (response.drop) {
         socket->abort();
         return;
     }
+    if (response.delivery == Delivery::Silent)
+        return;
+
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
-    if (!response.endless)
+    if (response.claimedLength >= 0)
+        head += "Content-Length: " + QByteArray::number(response.claimedLength) + "\r\n";
+    else if (response.delivery == Delivery::Whole || response.delivery == Delivery::Trickle)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head);
-    if (response.endless) {
-        stream(socket, response.body.isEmpty() ? QByteArray("x") : response.body);
+
+    switch (response.delivery) {
+    case Delivery::Whole:
+    case Delivery::WithoutLength:
+        send(socket, head + response.body);
+        socket->disconnectFromHost();
+        return;
+    case Delivery::Endless: {
+        send(socket, head);
+        QByteArray chunk = response.body.isEmpty() ? QByteArray("x") : response.body;
+        while (chunk.size() < 64 * 1024)
+            chunk += chunk;
+        feedEndless(socket, chunk);
         return;
     }
-    socket->write(response.body);
-    socket->disconnectFromHost();
+    case Delivery::Trickle: {
+        send(socket, head);
+        auto *timer = new QTimer(socket);
+        auto next = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, this, [this, socket, timer, next, body = response.body] {
+            if (*next >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            send(socket, body.mid((*next)++, 1));
+        });
+        timer->start(response.trickleMs);
+        return;
+    }
+    case Delivery::Silent:
+        return;
+    }
+}
+
+void FakeHttpServer::send(QTcpSocket *socket, const QByteArray &bytes)
+{
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->write(bytes);
+}
+
+// Writes chunk after chunk, a little ahead of what the network has taken, until the client goes or
+// the cap is reached; the server's own memory stays small.
+void FakeHttpServer::feedEndless(QTcpSocket *socket, const QByteArray &chunk)
+{
+    auto written = std::make_shared<qint64>(0);
+    auto feed = [this, socket, chunk, written] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 2 * chunk.size()
+            && *written < endlessCap) {
+            send(socket, chunk);
+            *written += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, feed);
+    feed();
 }

@@ -41,15 +41,27 @@ struct FakeHttpRequest
 
 struct FakeHttpResponse
 {
+    // How the answer goes out: the ways of a well-behaved server and of a slow or hostile one.
+    enum class Delivery
+    {
+        Whole, // headers with the body's length, the body, then the connection closes
+        WithoutLength, // no Content-Length: the body, then the connection closes to end it
+        Endless, // no Content-Length, then the body again and again while the client reads
+        Trickle, // headers with the body's length, then the body one byte every trickleMs
+        Silent, // the request is read and never answered; the connection stays open
+    };
+
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
     // Close the connection without any answer.
     bool drop = false;
-    // Answer only after this long.
+    Delivery delivery = Delivery::Whole;
+    // The Content-Length header sent in place of the body's own length (Whole, Endless), or -1.
+    qint64 claimedLength = -1;
+    int trickleMs = 50;
+    // The answer starts only after this long.
     int delayMs = 0;
-    // After the headers, send the body again and again until the client goes away.
-    bool endless = false;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: it answers by route and records every request.
@@ -79,6 +91,11 @@ public:
     void reply(const QByteArray &method, const QByteArray &pathPrefix, const FakeHttpResponse &response);
 
     QList<FakeHttpRequest> requests;
+    // Bytes of answers handed to the network so far, headers included.
+    qint64 bytesSent() const { return m_bytesSent; }
+    // An endless answer stops here, so that a client that reads without a bound fails a test rather
+    // than taking the machine's memory.
+    static constexpr qint64 endlessCap = 256 * 1024 * 1024;
 
 signals:
     void requestReceived(const FakeHttpRequest &request);
@@ -92,9 +109,12 @@ private:
     };
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const FakeHttpResponse &response);
+    void send(QTcpSocket *socket, const QByteArray &bytes);
+    void feedEndless(QTcpSocket *socket, const QByteArray &chunk);
 
     QTcpServer m_server;
     quint16 m_port = 0;
+    qint64 m_bytesSent = 0;
     QList<Route> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };

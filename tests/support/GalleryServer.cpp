@@ -212,7 +212,7 @@ FakeHttpResponse GalleryServer::respond(const FakeHttpRequest &request)
     }
     case Failure::Endless: {
         FakeHttpResponse response = handle(request);
-        response.endless = true;
+        response.delivery = FakeHttpResponse::Delivery::Endless;
         return response;
     }
     }

@@ -5,16 +5,23 @@
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,6 +60,30 @@ InstallCopy::InstallCopy(const QString &folder)
 InstallCopy::~InstallCopy()
 {
     qputenv("QUENTARO_ASSETS", m_previous);
+}
+
+WatchedPicture::WatchedPicture(const QString &path)
+    : m_path(path.isEmpty() ? m_folder.filePath(u"named.png"_s) : path)
+{
+    QImage magenta(40, 40, QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !magenta.save(m_path))
+        return;
+    m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_inotify >= 0)
+        m_watch = inotify_add_watch(m_inotify, QFile::encodeName(m_path).constData(), IN_OPEN | IN_ACCESS);
+}
+
+WatchedPicture::~WatchedPicture()
+{
+    if (m_inotify >= 0)
+        close(m_inotify);
+}
+
+bool WatchedPicture::wasOpened()
+{
+    alignas(inotify_event) char events[4096];
+    return m_inotify >= 0 && read(m_inotify, events, sizeof events) > 0;
 }
 
 QString builtAssets()
@@ -145,6 +176,37 @@ void pickColour(ColorPicker *picker, const QString &digits)
     QTest::keyClicks(input, digits);
     QTest::keyClick(input, Qt::Key_Return);
     QVERIFY(!picker->callout()->isOpen());
+}
+
+QString shownText(const QLabel *label)
+{
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    if (format == Qt::MarkdownText)
+        document.setMarkdown(label->text());
+    else
+        document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos)
+{
+    QTest::mouseMove(widget, pos);
+    // The tip comes after the mouse has rested a while; a second move wakes it in case the first
+    // one only entered the widget.
+    QTest::mouseMove(widget, pos + QPoint(1, 0));
+    const auto tip = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == u"qtooltip_label" && top->isVisible())
+                return qobject_cast<QLabel *>(top);
+        }
+        return static_cast<QLabel *>(nullptr);
+    };
+    if (!QTest::qWaitFor([&tip] { return tip() != nullptr; }, 5000))
+        return nullptr;
+    return tip();
 }
 
 QString saveScreen(QWidget *widget, const QString &name)

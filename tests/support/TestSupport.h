@@ -9,6 +9,7 @@
 
 class ColorPicker;
 class Main;
+class QLabel;
 class QListView;
 class QWidget;
 
@@ -46,6 +47,29 @@ private:
     QByteArray m_previous;
 };
 
+// A picture file that the app must never read (one named by markup or by an address from a server),
+// and whether anything has opened it since it was made. Without a path it lies in a temporary
+// folder of its own.
+class WatchedPicture final
+{
+public:
+    explicit WatchedPicture(const QString &path = QString());
+    ~WatchedPicture();
+    WatchedPicture(const WatchedPicture &) = delete;
+    WatchedPicture &operator=(const WatchedPicture &) = delete;
+
+    QString path() const { return m_path; }
+    // The picture was written and is being watched.
+    bool isReady() const { return m_watch >= 0; }
+    bool wasOpened();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    int m_inotify = -1;
+    int m_watch = -1;
+};
+
 // The install folder the build made.
 QString builtAssets();
 // The project's source folder.
@@ -73,6 +97,11 @@ void tap(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
 void tapRow(QListView *list, int row);
 // Opens the palette of picker, types the hex digits over the code and confirms them with Enter.
 void pickColour(ColorPicker *picker, const QString &digits);
+
+// The text label shows, as a reader sees it: read as markup where the label reads it so.
+QString shownText(const QLabel *label);
+// Rests the mouse on widget at pos until its tooltip shows; the tip's label, or none.
+QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);

@@ -486,7 +486,8 @@ private slots:
         QCOMPARE(board.bgimage, u"icons/bg/sea.jpg"_s);
         std::optional<HttpReply> fetched;
         HttpClient http;
-        http.get(QUrl(board.imgpath), this, [&fetched](const HttpReply &reply) { fetched = reply; });
+        http.get(QUrl(board.imgpath), HttpClient::PICTURE_REPLY, this,
+            [&fetched](const HttpReply &reply) { fetched = reply; });
         QTRY_VERIFY(fetched);
         QCOMPARE(fetched->body, jpeg);
 
@@ -538,13 +539,13 @@ private slots:
         row("page: empty", ListBoards, Failure::Empty, Kind::Unreadable);
         row("page: huge", ListBoards, Failure::Huge, Kind::Unreadable);
         row("page: slow", ListBoards, Failure::Slow, Kind::Network);
-        row("page: endless", ListBoards, Failure::Endless, Kind::Network);
+        row("page: endless", ListBoards, Failure::Endless, Kind::Unreadable);
         row("elements: error status", BoardElements, Failure::ErrorStatus, Kind::Network);
         row("elements: no XML", BoardElements, Failure::NotXml, Kind::Unreadable);
         row("elements: cut off", BoardElements, Failure::Truncated, Kind::Unreadable);
         row("elements: empty", BoardElements, Failure::Empty, Kind::Unreadable);
         row("elements: huge", BoardElements, Failure::Huge, Kind::Unreadable);
-        row("elements: endless", BoardElements, Failure::Endless, Kind::Network);
+        row("elements: endless", BoardElements, Failure::Endless, Kind::Unreadable);
         row("check: error status", CheckServer, Failure::ErrorStatus, Kind::Network);
         row("check: no variables", CheckServer, Failure::NotXml, Kind::Refused);
         row("check: empty", CheckServer, Failure::Empty, Kind::Refused);
@@ -563,7 +564,8 @@ private slots:
         row("post: error status", CreatePost, Failure::ErrorStatus, Kind::Network);
         row("post: no variables", CreatePost, Failure::NotXml, Kind::Unreadable);
         row("post: empty", CreatePost, Failure::Empty, Kind::Unreadable);
-        row("post: endless", CreatePost, Failure::Endless, Kind::Network);
+        row("post: endless", CreatePost, Failure::Endless, Kind::Unreadable);
+        row("vote: endless", Vote, Failure::Endless, Kind::Unreadable);
         row("vote: error status", Vote, Failure::ErrorStatus, Kind::Network);
         row("vote: any answer", Vote, Failure::NotXml, Kind::None);
         row("comment: dropped", Comment, Failure::Drop, Kind::Network);
@@ -582,7 +584,8 @@ private slots:
             { UploadSymbol, u"/savesymbol.php"_s }, { UploadElements, u"/savedb.php"_s },
             { UploadBoardPicture, u"/saveimage.php"_s }, { CreatePost, u"/makepost.php"_s } };
         m_server->fail(paths.value(request), Failure(failure));
-        // A slow or endless reply is cut off by the client's time-out, long before the server ends.
+        // A slow reply is cut off by the client's time-out, long before the server ends; an endless
+        // one by the size bound, before the time-out.
         m_server->slowMs = 60000;
         m_client->setTimeout(1500);
 
@@ -621,7 +624,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(outcome, 15000);
         QCOMPARE(int(outcome->kind), kind);
-        QCOMPARE(outcome->description.isEmpty(), Kind(kind) != Kind::Network);
+        if (Kind(kind) == Kind::Network)
+            QVERIFY(!outcome->description.isEmpty());
     }
 
     void aRefusedConnectionIsANetworkFailure()

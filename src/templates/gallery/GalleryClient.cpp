@@ -7,10 +7,6 @@
 #include "platform/HttpClient.h"
 #include "platform/UniqueId.h"
 
-#include <QPointer>
-#include <QTimer>
-
-#include <memory>
 #include <optional>
 
 namespace {
@@ -39,56 +35,24 @@ std::function<void(const GalleryFailure &, const QByteArray &)> reading(Read rea
 
 GalleryClient::GalleryClient(const QString &galleryUrl, QObject *parent)
     : QObject(parent), m_http(new HttpClient(this)), m_galleryUrl(galleryUrl)
-{
-    m_http->setTimeout(m_timeoutMs);
-}
-
-void GalleryClient::setTimeout(int milliseconds)
-{
-    m_timeoutMs = milliseconds;
-    m_http->setTimeout(milliseconds);
-}
+{ }
 
 void GalleryClient::send(const GalleryRequest &request, QObject *receiver, BodyHandler done)
 {
     Q_ASSERT(receiver);
-    // Whichever comes first, the reply or the deadline, ends the request; the other is ignored.
-    auto ended = std::make_shared<bool>(false);
-    auto *deadline = new QTimer(receiver);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, receiver, [deadline, ended, done] {
-        deadline->deleteLater();
-        if (*ended)
-            return;
-        *ended = true;
-        done({ GalleryFailure::Kind::Network, tr("The gallery server did not answer in time.") }, {});
-    });
-    deadline->start(m_timeoutMs);
-
-    const qint64 limit = request.maxReplyBytes;
+    const ReplyBound bound { HttpClient::TEXT_REPLY.maxBytes, m_timeoutMs };
     HttpClient::Handler onReply
-        = [deadline = QPointer<QTimer>(deadline), ended, limit, done](const HttpReply &reply) {
-              if (deadline)
-                  deadline->deleteLater();
-              if (*ended)
-                  return;
-              *ended = true;
-              GalleryFailure failure = GalleryFailure::of(reply);
-              if (failure.ok() && reply.body.size() > limit)
-                  failure.kind = GalleryFailure::Kind::Unreadable;
-              done(failure, reply.body);
-          };
-
+        = [done = std::move(done)](const HttpReply &reply) { done(GalleryFailure::of(reply), reply.body); };
     const QUrl url = request.url(m_galleryUrl);
     switch (request.bodyKind) {
     case GalleryRequest::Body::None:
-        m_http->post(url, receiver, std::move(onReply));
+        m_http->post(url, bound, receiver, std::move(onReply));
         break;
     case GalleryRequest::Body::Form:
-        m_http->postForm(url, request.form, receiver, std::move(onReply));
+        m_http->postForm(url, request.form, bound, receiver, std::move(onReply));
         break;
     case GalleryRequest::Body::Raw:
-        m_http->postRaw(url, request.body, receiver, std::move(onReply));
+        m_http->postRaw(url, request.body, bound, receiver, std::move(onReply));
         break;
     }
 }

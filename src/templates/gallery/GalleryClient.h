@@ -3,6 +3,7 @@
 #include "GalleryElement.h"
 #include "GalleryFailure.h"
 #include "GalleryPage.h"
+#include "platform/HttpClient.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +13,6 @@
 
 #include <functional>
 
-class HttpClient;
 struct GalleryRequest;
 struct PublishedElement;
 struct PublishedPost;
@@ -30,10 +30,13 @@ public:
     template<typename T> using Handler = std::function<void(const GalleryResult<T> &)>;
     using DoneHandler = std::function<void(const GalleryFailure &)>;
 
+    static constexpr int defaultTimeoutMs = HttpClient::TEXT_REPLY.deadlineMs;
+
     explicit GalleryClient(const QString &galleryUrl, QObject *parent = nullptr);
 
     QString galleryUrl() const { return m_galleryUrl; }
-    void setTimeout(int milliseconds);
+    // How long a request may take, from its start to the last byte of its reply.
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     int timeout() const { return m_timeoutMs; }
 
     // One page of boards in the order "date" or "rating", page counted from 1.
@@ -71,5 +74,5 @@ private:
 
     HttpClient *m_http = nullptr;
     QString m_galleryUrl;
-    int m_timeoutMs = 30000;
+    int m_timeoutMs = defaultTimeoutMs;
 };

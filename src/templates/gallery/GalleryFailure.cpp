@@ -9,6 +9,9 @@ GalleryFailure GalleryFailure::of(const HttpReply &reply)
 {
     if (reply.ok)
         return {};
+    // Too much of an answer is no readable answer.
+    if (reply.tooLarge)
+        return { Kind::Unreadable, reply.errorString };
     return { reply.securityError ? Kind::Security : Kind::Network, reply.errorString };
 }
 

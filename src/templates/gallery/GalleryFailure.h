@@ -11,23 +11,23 @@ struct GalleryFailure
     enum class Kind
     {
         None,
-        // The request did not complete: no connection, an error status, no answer in time.
+        // The request did not complete: no connection, an error status, no whole answer in time.
         Network,
         // Refused by the transport's security rules.
         Security,
-        // An answer came, but too long or not what the request reads.
+        // An answer came, but longer than any reply may be, or not what the request reads.
         Unreadable,
         // The server check answered with a status other than "ok".
         Refused
     };
 
     Kind kind = Kind::None;
-    // The transport's description of a network or security failure.
+    // The transport's description of the failure, if it has one.
     QString description;
 
     bool ok() const { return kind == Kind::None; }
 
-    // The failure of a reply that did not complete (Network, Security), or none.
+    // The failure of a reply that did not complete or was too long, or none.
     static GalleryFailure of(const HttpReply &reply);
 
     // The key of the title of every failure message.

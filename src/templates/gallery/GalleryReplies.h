@@ -2,6 +2,7 @@
 
 #include "GalleryElement.h"
 #include "GalleryPage.h"
+#include "platform/HttpClient.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -41,8 +42,9 @@ public:
     // address as an address the app may open or load: http or https with a host, else empty.
     static QUrl openableAddress(const QString &address);
 
-    // The longest XML lists the readers take (a page of boards, a board's elements).
-    static constexpr qint64 listLimit = 4 * 1024 * 1024;
+    // The longest XML lists the readers take (a page of boards, a board's elements): the longest
+    // text reply the app receives at all.
+    static constexpr qint64 listLimit = HttpClient::TEXT_REPLY.maxBytes;
     // The longest list of variables they take.
     static constexpr qint64 variablesLimit = 64 * 1024;
 };

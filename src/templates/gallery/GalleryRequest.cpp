@@ -1,6 +1,5 @@
 #include "GalleryRequest.h"
 
-#include "GalleryReplies.h"
 #include "PublishedElement.h"
 #include "PublishedPost.h"
 
@@ -18,29 +17,26 @@ QByteArray encoded(const QString &value)
     return QUrl::toPercentEncoding(value);
 }
 
-GalleryRequest withoutBody(const QString &path, const QByteArray &query, qint64 maxReplyBytes)
+GalleryRequest withoutBody(const QString &path, const QByteArray &query)
 {
     GalleryRequest request;
     request.path = path;
     request.query = query;
     // The HTTP client sends an empty POST as an empty form, as browsers do.
     request.headers = { { "Content-Type", "application/x-www-form-urlencoded" } };
-    request.maxReplyBytes = maxReplyBytes;
     return request;
 }
 
-GalleryRequest withForm(
-    const QString &path, const QByteArray &query, const HttpClient::FormFields &form, qint64 maxReplyBytes)
+GalleryRequest withForm(const QString &path, const QByteArray &query, const HttpClient::FormFields &form)
 {
-    GalleryRequest request = withoutBody(path, query, maxReplyBytes);
+    GalleryRequest request = withoutBody(path, query);
     request.bodyKind = GalleryRequest::Body::Form;
     request.form = form;
     request.body = HttpClient::encodeForm(form);
     return request;
 }
 
-GalleryRequest withRawBody(
-    const QString &path, const QByteArray &query, const QByteArray &bytes, qint64 maxReplyBytes)
+GalleryRequest withRawBody(const QString &path, const QByteArray &query, const QByteArray &bytes)
 {
     GalleryRequest request;
     request.path = path;
@@ -48,7 +44,6 @@ GalleryRequest withRawBody(
     request.headers = { { "Content-type", "application/octet-stream" } };
     request.bodyKind = GalleryRequest::Body::Raw;
     request.body = bytes;
-    request.maxReplyBytes = maxReplyBytes;
     return request;
 }
 
@@ -75,8 +70,7 @@ QString GalleryRequest::cacheBreakerText(double value)
 GalleryRequest GalleryRequest::listBoards(const QString &localeDir, const QString &order, int page)
 {
     return withoutBody(u"/getboards.php"_s,
-        "lang=" + encoded(localeDir) + "&order=" + encoded(order) + "&page=" + QByteArray::number(page),
-        GalleryReplies::listLimit);
+        "lang=" + encoded(localeDir) + "&order=" + encoded(order) + "&page=" + QByteArray::number(page));
 }
 
 GalleryRequest GalleryRequest::vote(const QString &id, int rate, const QString &nonce, qint64 nowMs)
@@ -84,22 +78,19 @@ GalleryRequest GalleryRequest::vote(const QString &id, int rate, const QString &
     const qint64 seconds = std::llround(double(nowMs) / 1000.0);
     return withoutBody(u"/wp-admin/admin-ajax.php"_s,
         "action=postratings&pid=" + encoded(id) + "&rate=" + QByteArray::number(rate) + "&postratings_"
-            + encoded(id) + "_nonce=" + encoded(nonce) + "&_=" + QByteArray::number(seconds),
-        GalleryReplies::variablesLimit);
+            + encoded(id) + "_nonce=" + encoded(nonce) + "&_=" + QByteArray::number(seconds));
 }
 
 GalleryRequest GalleryRequest::comment(const QString &uid, const QString &nonce, const QString &author,
     const QString &comment, const QString &cacheBreaker)
 {
     return withForm(u"/app-comments-post.php"_s, encoded(cacheBreaker),
-        { { u"uid"_s, uid }, { u"nonce"_s, nonce }, { u"author"_s, author }, { u"comment"_s, comment } },
-        GalleryReplies::variablesLimit);
+        { { u"uid"_s, uid }, { u"nonce"_s, nonce }, { u"author"_s, author }, { u"comment"_s, comment } });
 }
 
 GalleryRequest GalleryRequest::boardElements(const QString &uid, const QString &cacheBreaker)
 {
-    return withForm(u"/getsymbols.php"_s, "rnd=" + encoded(cacheBreaker), { { u"template"_s, uid } },
-        GalleryReplies::listLimit);
+    return withForm(u"/getsymbols.php"_s, "rnd=" + encoded(cacheBreaker), { { u"template"_s, uid } });
 }
 
 QUrl GalleryRequest::postPage(const QString &galleryUrl, const QString &id)
@@ -109,34 +100,31 @@ QUrl GalleryRequest::postPage(const QString &galleryUrl, const QString &id)
 
 GalleryRequest GalleryRequest::checkServer(const QString &cacheBreaker)
 {
-    return withoutBody(u"/checkserver.php"_s, "rnd=" + encoded(cacheBreaker), GalleryReplies::variablesLimit);
+    return withoutBody(u"/checkserver.php"_s, "rnd=" + encoded(cacheBreaker));
 }
 
 GalleryRequest GalleryRequest::uploadSymbol(
     const QString &symbolsDir, const QString &fileName, const QByteArray &bytes, const QString &cacheBreaker)
 {
     return withRawBody(u"/savesymbol.php"_s,
-        "imgname=" + encoded(symbolsDir.mid(1) + fileName) + '&' + encoded(cacheBreaker), bytes,
-        GalleryReplies::variablesLimit);
+        "imgname=" + encoded(symbolsDir.mid(1) + fileName) + '&' + encoded(cacheBreaker), bytes);
 }
 
 GalleryRequest GalleryRequest::uploadElements(
     const QList<PublishedElement> &elements, const QString &boardUid, const QString &cacheBreaker)
 {
     return withForm(u"/savedb.php"_s, "rnd=" + encoded(cacheBreaker),
-        { { u"symbols"_s, QString::fromUtf8(PublishedElement::listJson(elements, boardUid)) } },
-        GalleryReplies::variablesLimit);
+        { { u"symbols"_s, QString::fromUtf8(PublishedElement::listJson(elements, boardUid)) } });
 }
 
 GalleryRequest GalleryRequest::uploadBoardPicture(
     const QString &pictureId, const QByteArray &jpeg, const QString &cacheBreaker)
 {
-    return withRawBody(u"/saveimage.php"_s, "imgname=" + encoded(pictureId) + '&' + encoded(cacheBreaker),
-        jpeg, GalleryReplies::variablesLimit);
+    return withRawBody(
+        u"/saveimage.php"_s, "imgname=" + encoded(pictureId) + '&' + encoded(cacheBreaker), jpeg);
 }
 
 GalleryRequest GalleryRequest::createPost(const PublishedPost &post, const QString &cacheBreaker)
 {
-    return withForm(u"/makepost.php"_s, "random=" + encoded(cacheBreaker), post.formFields(),
-        GalleryReplies::variablesLimit);
+    return withForm(u"/makepost.php"_s, "random=" + encoded(cacheBreaker), post.formFields());
 }

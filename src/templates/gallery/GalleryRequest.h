@@ -35,8 +35,6 @@ struct GalleryRequest
     HttpClient::FormFields form;
     // The body as it goes: the encoded form, or the raw bytes.
     QByteArray body;
-    // The largest reply read for this request; a longer one is no readable reply.
-    qint64 maxReplyBytes = 0;
 
     // The address of the request on the server at galleryUrl ("http://host", no "/" at the end).
     QUrl url(const QString &galleryUrl) const;
