@@ -19,8 +19,8 @@ struct PublishedPost;
 
 // The app's client of the online gallery: sends each request to the server at the gallery's address
 // and hands its outcome to a handler tied to a receiver, so a screen that is gone gets nothing.
-// Every request ends within the time-out, and a reply longer than its kind allows is no readable
-// reply. Nothing is repeated; publication steps are chained by the caller, each from the outcome of
+// Every request ends within the time-out, and a reply longer than a text reply may be is no
+// readable reply. Nothing is repeated; publication steps are chained by the caller, each from the outcome of
 // the one before.
 class GalleryClient final : public QObject
 {
