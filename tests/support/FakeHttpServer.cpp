@@ -3,8 +3,43 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
+
+QString FakeHttpRequest::queryValue(const QString &name) const
+{
+    for (const auto &[itemName, value] : queryItems()) {
+        if (itemName == name)
+            return value;
+    }
+    return QString();
+}
+
+QString FakeHttpRequest::formValue(const QString &name) const
+{
+    for (const auto &[fieldName, value] : formFields()) {
+        if (fieldName == name)
+            return value;
+    }
+    return QString();
+}
+
+QList<std::pair<QString, QString>> FakeHttpRequest::decodePairs(const QByteArray &encoded)
+{
+    QList<std::pair<QString, QString>> pairs;
+    const auto decode = [](QByteArray text) { return QUrl::fromPercentEncoding(text.replace('+', ' ')); };
+    for (const QByteArray &part : encoded.split('&')) {
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf('=');
+        if (equals < 0)
+            pairs.append({ decode(part), QString() });
+        else
+            pairs.append({ decode(part.left(equals)), decode(part.mid(equals + 1)) });
+    }
+    return pairs;
+}
 
 FakeHttpServer::FakeHttpServer(QObject *parent) : QObject(parent)
 {
@@ -30,7 +65,18 @@ FakeHttpServer::~FakeHttpServer()
 
 bool FakeHttpServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    if (!m_server.listen(QHostAddress::LocalHost, m_port))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+void FakeHttpServer::setRefusing(bool refusing)
+{
+    if (refusing)
+        m_server.close();
+    else if (!m_server.isListening())
+        listen();
 }
 
 QString FakeHttpServer::baseUrl() const
@@ -84,6 +130,10 @@ void FakeHttpServer::serve(QTcpSocket *socket)
             response = route.handler(request);
             break;
         }
+    }
+    if (response.delayMs > 0) {
+        QTimer::singleShot(response.delayMs, socket, [this, socket, response] { answer(socket, response); });
+        return;
     }
     answer(socket, response);
 }

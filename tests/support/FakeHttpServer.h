@@ -8,6 +8,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <utility>
 
 // One request as the fake server received it.
 struct FakeHttpRequest
@@ -27,6 +28,15 @@ struct FakeHttpRequest
     {
         return target.indexOf('?') < 0 ? QByteArray() : target.mid(target.indexOf('?') + 1);
     }
+    // The query and the form body decoded as a PHP server reads them: pairs split at "&" and the
+    // first "=", "+" read as a blank, percent escapes decoded as UTF-8. A part without "=" is a name
+    // with an empty value.
+    QList<std::pair<QString, QString>> queryItems() const { return decodePairs(query()); }
+    QList<std::pair<QString, QString>> formFields() const { return decodePairs(body); }
+    QString queryValue(const QString &name) const;
+    QString formValue(const QString &name) const;
+
+    static QList<std::pair<QString, QString>> decodePairs(const QByteArray &encoded);
 };
 
 struct FakeHttpResponse
@@ -50,6 +60,8 @@ struct FakeHttpResponse
     // The Content-Length header sent in place of the body's own length (Whole, Endless), or -1.
     qint64 claimedLength = -1;
     int trickleMs = 50;
+    // The answer starts only after this long.
+    int delayMs = 0;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: it answers by route and records every request.
@@ -65,7 +77,10 @@ public:
 
     // Listens on a free port of 127.0.0.1.
     bool listen();
-    quint16 port() const { return m_server.serverPort(); }
+    // While refusing, nothing listens on the port: connections are refused. Listening again takes
+    // the same port.
+    void setRefusing(bool refusing);
+    quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>", without a trailing slash.
     QString baseUrl() const;
 
@@ -98,6 +113,7 @@ private:
     void feedEndless(QTcpSocket *socket, const QByteArray &chunk);
 
     QTcpServer m_server;
+    quint16 m_port = 0;
     qint64 m_bytesSent = 0;
     QList<Route> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
