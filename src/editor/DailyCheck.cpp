@@ -27,7 +27,6 @@ QString offerText(const QJsonObject &offer, const QString &key)
 
 // The check whose request for an offer is on its way, if any. Every editor screen has a check of its
 // own, and two of them may come to their time before the first answer has arrived; only one asks.
-// A check that goes while it waits takes its request with it.
 QPointer<DailyCheck> asking;
 
 } // namespace
@@ -51,6 +50,15 @@ void DailyCheck::start()
 bool DailyCheck::isPending() const
 {
     return m_timer->isActive();
+}
+
+void DailyCheck::outliveScreen()
+{
+    Main *app = Main::instance();
+    if (!app || (!isPending() && asking != this))
+        return;
+    setParent(app);
+    connect(this, &DailyCheck::finished, this, &QObject::deleteLater);
 }
 
 QString DailyCheck::stampText(qint64 nowMs)

@@ -14,9 +14,9 @@ struct HttpReply;
 // The editor's daily new-symbol check. Every activation of the editor screen calls start(), which
 // waits three seconds (one wait at a time), then asks the daily new-symbol service for an offer when
 // the last one is more than a day old, and shows the offer on the daily symbol screen over whatever
-// screen is on top by then. The check goes on after the editor has been left; it dies with this
-// object, which belongs to the editor screen. While one check's request is on its way, the others
-// ask nothing, so an offer shows once.
+// screen is on top by then. The check belongs to the editor screen, and goes on after the editor has
+// been left, also when that screen goes (see outliveScreen()). While one check's request is on its
+// way, the others ask nothing, so an offer shows once.
 class DailyCheck final : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     // Starts the wait, unless a wait is running already.
     void start();
     bool isPending() const;
+    // The screen that holds the check goes: a check that waits or asks is handed to the application
+    // object, runs to its end and then goes; one with nothing to do stays and goes with the screen.
+    void outliveScreen();
 
     // The stamp of a time: the last 12 characters of its decimal text.
     static QString stampText(qint64 nowMs);

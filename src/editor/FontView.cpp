@@ -20,6 +20,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -137,7 +139,9 @@ FontView::FontView()
     centred.setAlignment(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_textExample->document()->setDefaultTextOption(centred);
+    // Keys and input-method text go to the field, touches to its viewport.
     m_textExample->installEventFilter(this);
+    m_textExample->viewport()->installEventFilter(this);
     stack->addWidget(m_sampleBackdrop, 0, 0);
     stack->addWidget(m_textExample, 0, 0);
     body->addWidget(m_sampleFrame, 1);
@@ -285,6 +289,7 @@ void FontView::activate()
     m_sizeSlider->setValue(sizeOf(m_record));
     m_sizeValue->setText(QString::number(sizeOf(m_record)));
     m_textExample->setPlainText(m_record.value(u"text"_s).toString());
+    m_entryTextShown = m_textExample->toPlainText() == Main::text(u"YOUR_TEXT"_s);
     showSampleStyle();
     showBoardBackground();
 }
@@ -374,10 +379,47 @@ void FontView::save()
         });
 }
 
+namespace {
+
+// Whether a key pressed in the sample writes into it, as opposed to moving the focus or the cursor.
+bool writes(const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut))
+        return true;
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
 bool FontView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_textExample && event->type() == QEvent::FocusIn
-        && m_textExample->toPlainText() == Main::text(u"YOUR_TEXT"_s))
-        m_textExample->clear();
+    // The entry text goes at the first touch on the sample or the first key that writes into it,
+    // never when the focus arrives: on a desktop the focus may come before the text is shown, or
+    // after it, without the user doing anything.
+    if (m_entryTextShown) {
+        bool first = false;
+        if (watched == m_textExample->viewport())
+            first = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+        else if (watched == m_textExample && event->type() == QEvent::KeyPress)
+            first = writes(*static_cast<QKeyEvent *>(event));
+        else if (watched == m_textExample && event->type() == QEvent::InputMethod)
+            first = !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty()
+                || !static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty();
+        if (first) {
+            m_entryTextShown = false;
+            if (m_textExample->toPlainText() == Main::text(u"YOUR_TEXT"_s))
+                m_textExample->clear();
+        }
+    }
     return View::eventFilter(watched, event);
 }

@@ -65,6 +65,8 @@ private:
 
     QVariantMap m_record;
     bool m_saving = false;
+    // The sample shows the entry text, which the user's first touch or typing key takes away.
+    bool m_entryTextShown = false;
 
     BackButton *m_backBtn = nullptr;
     QPushButton *m_helpBtn = nullptr;

@@ -43,6 +43,8 @@ MyAudio::MyAudio(QGraphicsItem *parent) : BoardElement(parent)
     glow.strength = 2;
     setGraphicsEffect(new FilterEffect(glow, this));
     layoutParts();
+    // However tall the element is made, its button stays in the middle of its height.
+    connect(this, &QGraphicsObject::heightChanged, this, &MyAudio::placeButton);
 }
 
 void MyAudio::setNameSound(const QString &name)
@@ -77,8 +79,13 @@ void MyAudio::layoutParts()
     setNaturalSize(
         QSizeF(innerSpace + button.width() + (m_nameSound.isEmpty() ? 0 : labelGap + labelWidth) + innerSpace,
             innerSpace + content + innerSpace));
-    m_button->setPos(innerSpace, (height() - button.height()) / 2);
+    placeButton();
     update();
+}
+
+void MyAudio::placeButton()
+{
+    m_button->setPos(innerSpace, (height() - m_playBtn->height()) / 2);
 }
 
 void MyAudio::togglePlaying()

@@ -47,6 +47,7 @@ protected:
 
 private:
     void layoutParts();
+    void placeButton();
     QRectF labelRect() const;
     QFont labelFont() const;
 

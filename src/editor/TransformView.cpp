@@ -61,6 +61,16 @@ PictureCache &backgroundPictures()
     return cache;
 }
 
+// The player of every editor screen, living as long as the application object: a record plays on
+// when the screen that started it goes, and whichever editor screen holds its element can stop it.
+SoundPlayer *boardPlayer()
+{
+    static QPointer<SoundPlayer> player;
+    if (!player)
+        player = new SoundPlayer(Main::instance());
+    return player;
+}
+
 // The work area: a view on the board's scene at its own scale, whose rectangle follows its size.
 class DesignAreaView final : public QGraphicsView
 {
@@ -172,7 +182,7 @@ TransformView::TransformView()
     buildOptionsCallout();
     buildEffectsCallout();
 
-    m_player = new SoundPlayer(this);
+    m_player = boardPlayer();
     connect(m_player, &SoundPlayer::ended, this, &TransformView::onLoadSong);
     m_daily = new DailyCheck(Main::instance()->clock(), this);
 
@@ -183,6 +193,8 @@ TransformView::TransformView()
 
 TransformView::~TransformView()
 {
+    // The check of this screen's last activation still runs when the user has left it.
+    m_daily->outliveScreen();
     // The elements belong to the board, which outlives this screen: they leave its scene first.
     for (QGraphicsItem *item : m_scene->items()) {
         if (auto *element = dynamic_cast<BoardElement *>(item); element && !element->parentItem())
@@ -426,6 +438,9 @@ void TransformView::activate()
     // The guidelines stand on the board this screen has just taken back: while another editor
     // screen held it, its pictures were not in this one's design area.
     addAllObjects();
+    // The take-over has unlocked the element that may still be selected here.
+    if (auto *kept = qobject_cast<FilteredElement *>(m_selected.data()))
+        showLockState(kept->blocked);
     updateGuides();
     dispatch();
 }
@@ -791,6 +806,7 @@ void TransformView::onGuidelineNotice(TransformTool::DragKind kind, const std::o
 void TransformView::showOptCallout()
 {
     m_itemsWnd->close();
+    m_filterWnd->close();
     const bool text = qobject_cast<MyTextAreaMXML *>(m_selected.data()) != nullptr;
     m_editBtn->setVisible(text);
     m_cloneBtn->setVisible(!text);

@@ -83,7 +83,8 @@ public:
     void cancelEffects();
     static void setFilter(BoardElement *element);
 
-    // Voice playback: a play request from a voice element, and the end of a playback.
+    // Voice playback: a play request from a voice element, and the end of a playback. Every editor
+    // screen plays through one player, which outlives them.
     void playaudio(const PlaySoundEvent &event);
     void onLoadSong();
     SoundPlayer *player() const { return m_player; }

@@ -2,6 +2,7 @@
 
 #include "PopUpSkin.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -92,6 +93,15 @@ void PopUpContainer::open(QWidget *owner, bool modal)
     updatePlacement();
     show();
     raise();
+    if (modal) {
+        // Whatever moves the focus, it stays inside a modal pop-up: keys never reach the screen
+        // beneath, as touches do not.
+        static const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, qApp,
+            [](QWidget *, QWidget *now) { PopUpContainer::keepFocusIn(now); });
+        Q_UNUSED(watch);
+        QWidget *focused = QApplication::focusWidget();
+        m_focusBefore = focused && focused->window() == window && !holds(focused) ? focused : nullptr;
+    }
     setFocus(Qt::PopupFocusReason);
     m_skin->setCurrentState(isEnabled() ? u"normal"_s : u"disabled"_s);
     emit opened();
@@ -111,9 +121,15 @@ void PopUpContainer::close(bool commit, const QVariant &data)
 void PopUpContainer::finishClosing()
 {
     m_closing = false;
+    const QWidget *focused = QApplication::focusWidget();
+    const bool hadFocus = focused && holds(focused);
     hide();
     if (QWidget *host = window())
         host->removeEventFilter(this);
+    // The keyboard focus goes back to where it was before the pop-up took it.
+    if (hadFocus && m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+        m_focusBefore->setFocus(Qt::PopupFocusReason);
+    m_focusBefore = nullptr;
     // Back under the widget that created it, so it goes when that widget goes.
     if (m_homeParent && parentWidget() != m_homeParent)
         setParent(m_homeParent);
@@ -141,6 +157,51 @@ void PopUpContainer::updatePlacement()
 {
     if (QWidget *parent = parentWidget())
         setGeometry(placement(parent->rect()));
+}
+
+bool PopUpContainer::holds(const QWidget *widget) const
+{
+    return widget == this || isAncestorOf(widget);
+}
+
+void PopUpContainer::keepFocusIn(QWidget *now)
+{
+    if (!now)
+        return;
+    // The most recent modal pop-up of the window rules; pop-ups opened over it may take the focus.
+    const QList<PopUpContainer *> &open = openList();
+    for (qsizetype i = open.size() - 1; i >= 0; --i) {
+        PopUpContainer *popUp = open.at(i);
+        if (popUp->window() != now->window())
+            continue;
+        if (popUp->holds(now))
+            return;
+        if (popUp->m_modal) {
+            popUp->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+}
+
+bool PopUpContainer::focusNextPrevChild(bool next)
+{
+    if (!m_open || !m_modal)
+        return QWidget::focusNextPrevChild(next);
+    QWidget *current = QApplication::focusWidget();
+    if (!current || !holds(current))
+        current = this;
+    // The window's focus chain, walked from the focused control, gives the order; only the pop-up's
+    // own controls that take the focus by Tab count.
+    for (QWidget *candidate = next ? current->nextInFocusChain() : current->previousInFocusChain();
+         candidate != current;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (candidate != this && isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus)
+            && !candidate->focusProxy() && candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void PopUpContainer::changeEvent(QEvent *event)

@@ -55,6 +55,8 @@ protected:
     // Places the pop-up again (the window or the owner moved).
     void updatePlacement();
 
+    // Tab and Shift+Tab go round the controls of an open modal pop-up and never leave it.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -63,10 +65,16 @@ protected:
 
 private:
     void finishClosing();
+    // Whether widget is this pop-up or lies inside it.
+    bool holds(const QWidget *widget) const;
+    // Keeps the keyboard focus inside the top modal pop-up of now's window, whatever moved it out.
+    static void keepFocusIn(QWidget *now);
 
     PopUpSkin *m_skin = nullptr;
     QPointer<QWidget> m_owner;
     QPointer<QWidget> m_homeParent;
+    // Where the keyboard focus was when a modal pop-up opened; it goes back there on closing.
+    QPointer<QWidget> m_focusBefore;
     bool m_open = false;
     bool m_closing = false;
     bool m_modal = false;

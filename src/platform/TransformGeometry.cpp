@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -185,7 +186,7 @@ TransformStep rotate(const TransformGeometry &start, const QPointF &startPointer
     return step;
 }
 
-TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &pointer,
+TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &delta,
     const QSizeF &minimum, const QList<Guideline> &guides)
 {
     const double w0 = start.size.width();
@@ -195,7 +196,8 @@ TransformStep resize(const TransformGeometry &start, Corner corner, bool proport
     // The corner opposite the dragged one stays where it is.
     const QPointF anchorLocal(left ? w0 : 0, top ? h0 : 0);
     const QPointF anchor = start.map(anchorLocal);
-    const QPointF local = start.unmap(pointer);
+    const QPointF dragged = start.map(QPointF(left ? 0 : w0, top ? 0 : h0)) + delta;
+    const QPointF local = start.unmap(dragged);
 
     double width = left ? w0 - local.x() : local.x();
     double height = top ? h0 - local.y() : local.y();
@@ -281,6 +283,22 @@ TransformStep resize(const TransformGeometry &start, Corner corner, bool proport
         step.active.horizontal = snappedY;
     collectExact(guides, snappedBox, step.active);
     return step;
+}
+
+QPointF handleCentre(Corner corner, const QSizeF &size, double handleSide, double rotation)
+{
+    const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
+    const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
+    // How far the upright square reaches along the item's own axes from its centre.
+    const double radians = rotation * M_PI / 180.0;
+    const double reach = handleSide / 2 * (std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
+    // How far into the item a handle may reach along one side of it: nothing while the side is at
+    // most one handle across, then growing with the side, so the handles keep a band of one handle
+    // side free in the middle, until they sit centred on the corners.
+    const auto inward = [&](double length) { return std::clamp((length - handleSide) / 2, 0.0, reach); };
+    const double outX = reach - inward(size.width());
+    const double outY = reach - inward(size.height());
+    return { left ? -outX : size.width() + outX, top ? -outY : size.height() + outY };
 }
 
 } // namespace TransformMath

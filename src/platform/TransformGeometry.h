@@ -60,11 +60,19 @@ enum class Corner
     BottomRight
 };
 
-// Resizing by dragging a corner while the opposite corner stays where it is. With proportional the
-// shape the item had at the start is kept. Only while the rotation is a multiple of 90 degrees do
-// the moving edges snap to edge guidelines. The minimum size always holds.
-TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &pointer,
+// Resizing by dragging a corner by delta (the pointer's change since the press, wherever on its handle
+// the finger went down) while the opposite corner stays where it is. With proportional the shape the
+// item had at the start is kept. Only while the rotation is a multiple of 90 degrees do the moving
+// edges snap to edge guidelines. The minimum size always holds.
+TransformStep resize(const TransformGeometry &start, Corner corner, bool proportional, const QPointF &delta,
     const QSizeF &minimum, const QList<Guideline> &guides);
+
+// Where the handle of a corner goes, in the item's own coordinates, for an upright handle square of
+// handleSide on an item of size turned by rotation degrees. On a large item the handles sit centred
+// on its corners; as it gets smaller they move outwards, so that they only ever cover its corners
+// and leave a band at least one handle side wide across its middle free for a finger, and lie wholly
+// outside an item no larger than a handle.
+QPointF handleCentre(Corner corner, const QSizeF &size, double handleSide, double rotation);
 
 // Whether an angle is a multiple of 90 degrees.
 bool isRightAngle(double degrees);

@@ -85,16 +85,17 @@ void TransformTool::layoutParts(const QSizeF &size, double rotation)
         move->setPos(0, 0);
         move->setBox(size);
     }
-    const std::pair<HandleControl *, QPointF> corners[] = {
-        { m_skin->topLeftControl(), QPointF(0, 0) },
-        { m_skin->rotateControl(), QPointF(size.width(), 0) },
-        { m_skin->deleteButton(), QPointF(0, size.height()) },
-        { m_skin->bottomRightControl(), QPointF(size.width(), size.height()) },
+    using TransformMath::Corner;
+    const std::pair<HandleControl *, Corner> corners[] = {
+        { m_skin->topLeftControl(), Corner::TopLeft },
+        { m_skin->rotateControl(), Corner::TopRight },
+        { m_skin->deleteButton(), Corner::BottomLeft },
+        { m_skin->bottomRightControl(), Corner::BottomRight },
     };
     for (const auto &[handle, corner] : corners) {
         if (!handle)
             continue;
-        handle->setPos(corner);
+        handle->setPos(TransformMath::handleCentre(corner, size, handle->side(), rotation));
         // The handle pictures stay upright whatever the item's angle.
         handle->setRotation(-rotation);
     }
@@ -178,8 +179,8 @@ void TransformTool::dragTo(const QPointF &scenePos)
         step = TransformMath::rotate(drag.start, drag.startPointer, scenePos, m_guides);
         break;
     case DragKind::Resize:
-        step = TransformMath::resize(
-            drag.start, drag.corner, drag.proportional, scenePos, attached->minimumSize(), m_guides);
+        step = TransformMath::resize(drag.start, drag.corner, drag.proportional, scenePos - drag.startPointer,
+            attached->minimumSize(), m_guides);
         break;
     }
     attached->setTransformGeometry(step.geometry);

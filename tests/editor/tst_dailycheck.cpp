@@ -376,33 +376,64 @@ private slots:
         QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
     }
 
-    void aCheckGoesWithItsScreenBeforeItsTime()
+    // The editor screen goes (the user left it by the back key) before the check's time, or while
+    // the service works on the request: the check runs to its end all the same, then goes.
+    void aCheckWhoseScreenGoesBeforeItsTimeStillRuns()
     {
         startWith(json(offerJson));
-        newCheck(100)->start();
+        QPointer<DailyCheck> check = newCheck(100);
+        QSignalSpy finished(check.data(), &DailyCheck::finished);
+        check->start();
+        check->outliveScreen();
         m_screen.reset();
-        QTest::qWait(400);
-        QCOMPARE(m_server->requests.size(), 0);
-        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QVERIFY(check);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.first().first().toBool());
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"StartView"_s }));
+        QTRY_VERIFY(check.isNull());
     }
 
-    void aReplyForAScreenThatIsGoneIsDropped()
+    void aReplyAfterItsScreenWentStillShowsTheOffer()
     {
-        // The screen goes while the server works on the request, before the reply is written.
-        m_server->route("POST", "/getnewsymbol.php", [this](const FakeHttpRequest &) {
+        QPointer<DailyCheck> check;
+        m_server->route("POST", "/getnewsymbol.php", [this, &check](const FakeHttpRequest &) {
+            check->outliveScreen();
             m_screen.reset();
             return json(offerJson);
         });
         startApp(m_server->baseUrl());
-        QPointer<DailyCheck> check = newCheck();
+        check = newCheck();
         check->start();
-        QTRY_COMPARE(m_server->requests.size(), 1);
-        QVERIFY(!check);
-        QTest::qWait(300);
-        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
-        QCOMPARE(m_fixture->app().startTitle, QString());
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
-        QCOMPARE(storedPass(), u"pass"_s);
+        QTRY_COMPARE(m_fixture->topName(), u"StartView"_s);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
+        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
+        QTRY_VERIFY(check.isNull());
+    }
+
+    // A check with nothing left to do goes with its screen.
+    void anIdleCheckGoesWithItsScreen_data()
+    {
+        QTest::addColumn<bool>("ran");
+        QTest::newRow("never started") << false;
+        QTest::newRow("already over") << true;
+    }
+    void anIdleCheckGoesWithItsScreen()
+    {
+        QFETCH(bool, ran);
+        startWith(json(offerJson));
+        // No offer is due: a check that runs asks nothing.
+        m_fixture->app().LAST_VISIT = QString::number(newYearStamp);
+        QPointer<DailyCheck> check = newCheck();
+        if (ran)
+            QVERIFY(!runCheck(check));
+        check->outliveScreen();
+        m_screen.reset();
+        QVERIFY(check.isNull());
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests.size(), 0);
     }
 
 private:

@@ -61,31 +61,49 @@ private slots:
     void scripts_data()
     {
         QTest::addColumn<QString>("grip");
+        QTest::addColumn<QPointF>("pressOffset");
         QTest::addColumn<QList<QPointF>>("moves");
         QTest::addColumn<QRectF>("expected");
         QTest::addColumn<double>("rotation");
-        // The picture: 100 x 100 at (200, 200), unturned; moves are offsets from where the drag starts.
-        QTest::newRow("move") << u"body"_s << QList<QPointF> { { 10, 5 }, { 30, 20 }, { 50, 30 } }
+        // The picture: 100 x 100 at (200, 200), unturned. A grip is pressed where it covers the box's
+        // corner, shifted by pressOffset; moves are offsets from where the finger went down.
+        QTest::newRow("move") << u"body"_s << QPointF()
+                              << QList<QPointF> { { 10, 5 }, { 30, 20 }, { 50, 30 } }
                               << QRectF(250, 230, 100, 100) << 0.0;
         QTest::newRow("move there and back")
-            << u"body"_s << QList<QPointF> { { 120, -80 }, { 60, -40 } } << QRectF(260, 160, 100, 100) << 0.0;
+            << u"body"_s << QPointF() << QList<QPointF> { { 120, -80 }, { 60, -40 } }
+            << QRectF(260, 160, 100, 100) << 0.0;
         QTest::newRow("move past the left edge")
-            << u"body"_s << QList<QPointF> { { -150, 0 }, { -400, 10 } } << QRectF(0, 210, 100, 100) << 0.0;
+            << u"body"_s << QPointF() << QList<QPointF> { { -150, 0 }, { -400, 10 } }
+            << QRectF(0, 210, 100, 100) << 0.0;
         QTest::newRow("rotate a quarter of a right angle up")
-            << u"rotate"_s << QList<QPointF> { { 20, 10 }, { 100, 50 } }
+            << u"rotate"_s << QPointF() << QList<QPointF> { { 20, 10 }, { 100, 50 } }
             << QRectF(250, 250 - 50 * std::sqrt(2.0), 100, 100) << 45.0;
         QTest::newRow("resize freely from the bottom right")
-            << u"bottomRight"_s << QList<QPointF> { { 10, 10 }, { 40, 20 } } << QRectF(200, 200, 140, 120)
-            << 0.0;
+            << u"bottomRight"_s << QPointF() << QList<QPointF> { { 10, 10 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
         QTest::newRow("resize keeping the shape from the top left")
-            << u"topLeft"_s << QList<QPointF> { { -10, -10 }, { -50, -20 } } << QRectF(165, 165, 135, 135)
-            << 0.0;
+            << u"topLeft"_s << QPointF() << QList<QPointF> { { -10, -10 }, { -50, -20 } }
+            << QRectF(165, 165, 135, 135) << 0.0;
         QTest::newRow("never below the minimum")
-            << u"bottomRight"_s << QList<QPointF> { { -95, -95 } } << QRectF(200, 200, 20, 20) << 0.0;
+            << u"bottomRight"_s << QPointF() << QList<QPointF> { { -95, -95 } } << QRectF(200, 200, 20, 20)
+            << 0.0;
+        // A finger seldom lands on a handle's very centre: the resize follows its movement all the
+        // same, from the first step on.
+        QTest::newRow("bottom right pressed off its centre")
+            << u"bottomRight"_s << QPointF(12, 9) << QList<QPointF> { { 1, 1 }, { 10, 10 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
+        QTest::newRow("top left pressed off its centre")
+            << u"topLeft"_s << QPointF(-10, -6) << QList<QPointF> { { -1, -1 }, { -10, -10 }, { -50, -20 } }
+            << QRectF(165, 165, 135, 135) << 0.0;
+        QTest::newRow("bottom right pressed inside the box")
+            << u"bottomRight"_s << QPointF(-8, -8) << QList<QPointF> { { 1, 1 }, { 40, 20 } }
+            << QRectF(200, 200, 140, 120) << 0.0;
     }
     void scripts()
     {
         QFETCH(QString, grip);
+        QFETCH(QPointF, pressOffset);
         QFETCH(QList<QPointF>, moves);
         QFETCH(QRectF, expected);
         QFETCH(double, rotation);
@@ -93,20 +111,30 @@ private slots:
         // A first touch selects the picture.
         m_fixture->tap(QPointF(250, 250));
         TransformToolSkin *skin = m_fixture->editor()->tool()->skin();
-        const QMap<QString, QGraphicsItem *> grips {
-            { u"rotate"_s, skin->rotateControl() },
-            { u"topLeft"_s, skin->topLeftControl() },
-            { u"bottomRight"_s, skin->bottomRightControl() },
+        const QMap<QString, std::pair<QGraphicsItem *, QPointF>> grips {
+            { u"rotate"_s, { skin->rotateControl(), QPointF(300, 200) } },
+            { u"topLeft"_s, { skin->topLeftControl(), QPointF(200, 200) } },
+            { u"bottomRight"_s, { skin->bottomRightControl(), QPointF(300, 300) } },
         };
-        const QPointF start
-            = grip == u"body" ? QPointF(240, 240) : grips.value(grip)->mapToScene(QPointF(0, 0));
+        const QPointF start = (grip == u"body" ? QPointF(240, 240) : grips.value(grip).second) + pressOffset;
+        if (grip != u"body") {
+            QCOMPARE(m_fixture->editor()->scene()->itemAt(start, QTransform()), grips.value(grip).first);
+        }
+        const TransformGeometry before = picture->transformGeometry();
         m_fixture->press(start);
         for (const QPointF &offset : moves) {
             m_fixture->moveTo(start + offset);
             // Every step changes the picture at once.
-            QVERIFY(
-                picture->transformGeometry() != TransformGeometry({ QPointF(200, 200), QSizeF(100, 100), 0 })
-                || offset.isNull());
+            QVERIFY(picture->transformGeometry() != before || offset.isNull());
+            if (grip != u"body" && grip != u"rotate" && offset == moves.first()) {
+                // No jump: the first small step moves the box's edges by no more than the finger.
+                const QRectF box = picture->transformGeometry().box();
+                const QRectF was = before.box();
+                const double most = std::max(std::abs(offset.x()), std::abs(offset.y())) + 0.5;
+                for (double change : { box.left() - was.left(), box.top() - was.top(),
+                         box.right() - was.right(), box.bottom() - was.bottom() })
+                    QVERIFY2(std::abs(change) <= most, qPrintable(u"an edge moved by %1"_s.arg(change)));
+            }
         }
         m_fixture->release(start + moves.last());
         const auto near = [](double a, double b) { return std::abs(a - b) < 1.0; };
@@ -117,6 +145,72 @@ private slots:
         QVERIFY2(near(picture->rotation(), rotation), qPrintable(QString::number(picture->rotation())));
         // The frame follows the picture.
         QCOMPARE(m_fixture->editor()->tool()->pos(), picture->pos());
+    }
+
+    // However small the selected element, its handles leave its middle free: a touch there moves it
+    // and never deletes, resizes or turns it, and every handle is still reachable at its centre.
+    void aPressInTheMiddleOfASelectedElementMovesIt_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("side");
+        const struct
+        {
+            QSize screen;
+            double density;
+            int dpi;
+        } classes[]
+            = { { QSize(800, 480), 96, 160 }, { QSize(1024, 768), 96, 240 }, { QSize(1280, 800), 320, 320 } };
+        for (const auto &dpiClass : classes) {
+            for (double side : { 20.0, 40.0, 60.0, 128.0 }) {
+                QTest::addRow("%d px at %d", int(side), dpiClass.dpi)
+                    << dpiClass.screen << dpiClass.density << dpiClass.dpi << side;
+            }
+        }
+    }
+    void aPressInTheMiddleOfASelectedElementMovesIt()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, density);
+        QFETCH(int, dpi);
+        QFETCH(double, side);
+        m_fixture.reset();
+        m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
+        QVERIFY(m_fixture->activateWindow());
+        MyImage *picture = placedPicture(*m_fixture, QRectF(200, 150, side, side), 0);
+        const QPointF middle(200 + side / 2, 150 + side / 2);
+        m_fixture->tap(middle);
+        TransformView *editor = m_fixture->editor();
+        QCOMPARE(editor->selected(), picture);
+
+        TransformToolSkin *skin = editor->tool()->skin();
+        QCOMPARE(skin->rotateControl()->side(), double(dpi / 4));
+        QCOMPARE(editor->scene()->itemAt(middle, QTransform()), skin->moveControl());
+        for (HandleControl *handle : { skin->topLeftControl(), skin->rotateControl(), skin->deleteButton(),
+                 skin->bottomRightControl() }) {
+            const QPointF centre = handle->mapToScene(QPointF(0, 0));
+            QVERIFY2(
+                editor->scene()->itemAt(centre, QTransform()) == handle, qPrintable(handle->objectName()));
+        }
+        // The element has faded in by now.
+        QTRY_COMPARE(picture->opacity(), 1.0);
+        const int margin = int(side / 2 + dpi / 4 * 1.5);
+        TestSupport::saveScreen(editor->designArea()->viewport(),
+            u"editor-handles-%1px-%2"_s.arg(int(side)).arg(dpi),
+            QRectF(200, 150, side, side).toRect().adjusted(-margin, -margin, margin, margin), 2);
+
+        // A second tap on the middle keeps the element as it is.
+        m_fixture->tap(middle);
+        QVERIFY(m_fixture->app().objects.contains(picture));
+        QCOMPARE(
+            picture->transformGeometry(), TransformGeometry({ QPointF(200, 150), QSizeF(side, side), 0 }));
+        // A drag from the middle moves it by the finger's way.
+        m_fixture->drag(middle, middle + QPointF(60, 40));
+        QVERIFY(m_fixture->app().objects.contains(picture));
+        QCOMPARE(
+            picture->transformGeometry(), TransformGeometry({ QPointF(260, 190), QSizeF(side, side), 0 }));
+        QCOMPARE(editor->selected(), picture);
     }
 
     void aTouchOnAnElementMovesItWithoutASecondTouch()

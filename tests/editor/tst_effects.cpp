@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -185,12 +186,8 @@ private slots:
     {
         if (QMediaDevices::audioOutputs().isEmpty())
             QSKIP("no audio output: the test script starts a PulseAudio daemon with a null sink");
-        QDir().mkpath(Storage::storageDir() + u"/records"_s);
-        QFile file(Storage::storageDir() + u"/records/myVoice5.mp3"_s);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(TestSupport::toneMp3(0.5));
-        file.close();
-        const QString url = StorageUrl::fromRelativePath(u"records/myVoice5.mp3"_s);
+        const QString url = storedRecord(u"myVoice5.mp3"_s, 0.5);
+        QVERIFY(!url.isEmpty());
         TransformView *editor
             = m_fixture->openEditor(QVariantMap { { u"audio"_s, url }, { u"name"_s, u"Calm"_s } });
         auto *voice = static_cast<MyAudio *>(m_fixture->app().objects.first());
@@ -205,26 +202,74 @@ private slots:
         QCOMPARE(voice->playBtn()->imageDisplay()->source(), u"icons/play_sound.png"_s);
     }
 
+    // Leaving the editor by the back key does not end a record that plays.
+    void aRecordPlaysOnWhenTheBackKeyLeavesTheEditor()
+    {
+        if (QMediaDevices::audioOutputs().isEmpty())
+            QSKIP("no audio output: the test script starts a PulseAudio daemon with a null sink");
+        const QString url = storedRecord(u"myVoice6.mp3"_s, 1.5);
+        QVERIFY(!url.isEmpty());
+        QVERIFY(m_fixture->activateWindow());
+        QPointer<TransformView> editor
+            = m_fixture->openEditor(QVariantMap { { u"audio"_s, url }, { u"name"_s, u"Calm"_s } });
+        auto *voice = static_cast<MyAudio *>(m_fixture->app().objects.first());
+        m_fixture->tap(voice->mapToScene(
+            QPointF(MyAudio::innerSpace + voice->playBtn()->width() / 2.0, voice->height() / 2)));
+        QPointer<SoundPlayer> player = editor->player();
+        QVERIFY(player->isPlaying());
+
+        QTest::keyClick(m_fixture->app().window(), Qt::Key_Escape);
+        QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(player);
+        QVERIFY(player->isPlaying());
+        QSignalSpy ended(player.data(), &SoundPlayer::ended);
+        QVERIFY(ended.wait(10000));
+        // Every editor screen plays through the same player, so a later one can stop what plays.
+        TransformView *next = m_fixture->openEditor();
+        QCOMPARE(next->player(), player.data());
+    }
+
+    // The offer comes up over whatever screen shows by then: the user went on to the catalogue, or
+    // left the editor by the back key, within the three seconds.
+    void aDueOfferComesUpOverTheScreenShowingThen_data()
+    {
+        QTest::addColumn<bool>("backKey");
+        QTest::addColumn<QStringList>("screens");
+        QTest::newRow("on to the catalogue")
+            << false << QStringList { u"FirstView"_s, u"TransformView"_s, u"CategoryView"_s, u"StartView"_s };
+        QTest::newRow("back by the back key") << true << QStringList { u"FirstView"_s, u"StartView"_s };
+    }
     void aDueOfferComesUpOverTheScreenShowingThen()
     {
+        QFETCH(bool, backKey);
+        QFETCH(QStringList, screens);
         FakeHttpServer server;
         QVERIFY(server.listen());
         server.reply("POST", "/getnewsymbol.php",
             FakeHttpResponse { 200, "application/json",
-                "{\"title\": \"Sunrise\", \"atlas\": \"http://127.0.0.1:9/sun.png\", \"desc\": \"A new day\"}", false });
+                "{\"title\": \"Sunrise\", \"atlas\": \"http://127.0.0.1:9/sun.png\", \"desc\": \"A new "
+                "day\"}",
+                false });
         Settings settings = TestSupport::testSettings();
         settings.assetsUrl = server.baseUrl();
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(settings);
         m_fixture->app().setClock(std::make_unique<FixedClock>(qint64(1767000000000)));
-        TransformView *editor = m_fixture->openEditor();
-        // Within the three seconds the user goes on to the catalogue.
-        TestSupport::tap(editor->itemsButton());
-        TestSupport::tap(editor->itemsWnd()->findChild<ImageButton *>(u"symbolsItemBtn"_s));
-        QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
+        QVERIFY(m_fixture->activateWindow());
+        QPointer<TransformView> editor = m_fixture->openEditor();
+        if (backKey) {
+            QTest::keyClick(m_fixture->app().window(), Qt::Key_Escape);
+            QCOMPARE(m_fixture->topName(), u"FirstView"_s);
+            // The editor screen is gone, not merely covered.
+            QTRY_VERIFY(editor.isNull());
+        } else {
+            TestSupport::tap(editor->itemsButton());
+            TestSupport::tap(editor->itemsWnd()->findChild<ImageButton *>(u"symbolsItemBtn"_s));
+            QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), u"StartView"_s, 6000);
-        QCOMPARE(m_fixture->app().navigator()->viewNames().mid(2),
-            (QStringList { u"CategoryView"_s, u"StartView"_s }));
+        QCOMPARE(m_fixture->app().navigator()->viewNames(), screens);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
         QCOMPARE(m_fixture->app().LAST_VISIT, u"767000000000"_s);
         QCOMPARE(server.requests.size(), 1);
@@ -283,6 +328,17 @@ private:
         if (!editor->filterWnd()->isOpen())
             qWarning("the effects callout did not open");
         return editor;
+    }
+
+    // A voice record of seconds written into the storage as name; its storage URL, or none.
+    static QString storedRecord(const QString &name, double seconds)
+    {
+        QDir().mkpath(Storage::storageDir() + u"/records"_s);
+        QFile file(Storage::storageDir() + u"/records/"_s + name);
+        const QByteArray tone = TestSupport::toneMp3(seconds);
+        if (!file.open(QIODevice::WriteOnly) || file.write(tone) != tone.size() || !file.flush())
+            return QString();
+        return StorageUrl::fromRelativePath(u"records/"_s + name);
     }
 
     std::unique_ptr<EditorFixture> m_fixture;

@@ -12,6 +12,7 @@
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
@@ -244,6 +245,74 @@ private slots:
         TestSupport::tap(sample->viewport());
         QTRY_VERIFY(sample->hasFocus());
         QCOMPARE(sample->toPlainText(), u"I move with ease"_s);
+    }
+
+    // The entry text shows until the user's first key, and goes then. On a desktop the focus moves
+    // on from the screen that opened this one: with the window active it reaches the sample before
+    // the entry text is written; with the window made active later the user tabs to the sample
+    // after it was written.
+    void theEntryTextGoesAtTheFirstKey_data()
+    {
+        QTest::addColumn<bool>("activeFirst");
+        QTest::newRow("window active when the screen comes") << true;
+        QTest::newRow("window made active after the screen came") << false;
+    }
+    void theEntryTextGoesAtTheFirstKey()
+    {
+        QFETCH(bool, activeFirst);
+        start();
+        // The keyboard is on the screen that opens the style editor.
+        QTest::keyClick(m_fixture->app().window(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QWidget elsewhere;
+        if (!activeFirst) {
+            // The user is in another window meanwhile.
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        FontView *view = open(newRecord(Main::text(u"YOUR_TEXT"_s)));
+        QTextEdit *sample = view->textExample();
+        if (!activeFirst) {
+            QVERIFY(m_fixture->activateWindow());
+            // The user tabs to the sample.
+            for (int step = 0; step < 20 && QApplication::focusWidget() != sample; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), sample);
+        QCOMPARE(sample->toPlainText(), Main::text(u"YOUR_TEXT"_s));
+        TestSupport::saveScreen(m_fixture->app().window(), u"fontview-entry-text"_s);
+
+        QTest::keyClicks(QApplication::focusWidget(), u"I am calm"_s);
+        QCOMPARE(sample->toPlainText(), u"I am calm"_s);
+        const int before = storedTexts().size();
+        TestSupport::tap(view->saveButton());
+        QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->top()->request().value(u"text"_s).toString(), u"I am calm"_s);
+        QCOMPARE(storedTexts().size(), before + 1);
+        QCOMPARE(storedTexts().last().toString(), u"I am calm"_s);
+    }
+
+    // Keys that only move the focus or the cursor leave the entry text, and a later key still
+    // replaces it.
+    void keysThatTypeNothingKeepTheEntryText()
+    {
+        start();
+        QTest::keyClick(m_fixture->app().window(), Qt::Key_Tab);
+        FontView *view = open(newRecord(Main::text(u"YOUR_TEXT"_s)));
+        QTextEdit *sample = view->textExample();
+        QTRY_COMPARE(QApplication::focusWidget(), sample);
+        QTest::keyClick(sample, Qt::Key_Right);
+        QTest::keyClick(sample, Qt::Key_Shift);
+        QCOMPARE(sample->toPlainText(), Main::text(u"YOUR_TEXT"_s));
+        QTest::keyClick(sample, Qt::Key_Tab);
+        QVERIFY(!sample->hasFocus());
+        QCOMPARE(sample->toPlainText(), Main::text(u"YOUR_TEXT"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), sample);
+        QCOMPARE(sample->toPlainText(), Main::text(u"YOUR_TEXT"_s));
+        QTest::keyClicks(sample, u"Joy"_s);
+        QCOMPARE(sample->toPlainText(), u"Joy"_s);
     }
 
     void anAffirmationIsNotEmptiedWhenTouched()

@@ -12,8 +12,11 @@
 #include "platform/TransformToolSkin.h"
 #include "platform/ViewNavigator.h"
 #include "shell/ImageButton.h"
+#include "shell/MainWindow.h"
 #include "shell/TwoButtonAlert.h"
 
+#include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -378,6 +381,36 @@ private slots:
         }
     }
 
+    // With the home question open, the keyboard cannot reach the editor's buttons beneath it.
+    void theHomeQuestionKeepsTheKeysFromTheEditor()
+    {
+        QVERIFY(m_fixture->activateWindow());
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        QSignalSpy saves(editor->saveButton(), &ImageButton::clicked);
+        QSignalSpy adds(editor->itemsButton(), &ImageButton::clicked);
+        TestSupport::tap(editor->homeButton());
+        auto *question = qobject_cast<TwoButtonAlert *>(PopUpContainer::topOpen());
+        QVERIFY(question);
+        QSet<QWidget *> reached;
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(focused == question || question->isAncestorOf(focused),
+                qPrintable(focused ? focused->objectName() : u"nothing"_s));
+            reached.insert(focused);
+        }
+        QVERIFY(reached.contains(question->firstButton()) && reached.contains(question->secondButton()));
+        // Space answers the question with the button that has the focus, and presses nothing beneath.
+        while (QApplication::focusWidget() != question->firstButton())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!question->isOpen());
+        QCOMPARE(saves.count(), 0);
+        QCOMPARE(adds.count(), 0);
+        QCOMPARE(m_fixture->topName(), u"TransformView"_s);
+        QCOMPARE(m_fixture->app().objects.size(), 1);
+    }
+
     void theAddCalloutLeadsToSixScreens_data()
     {
         QTest::addColumn<QString>("button");
@@ -430,6 +463,89 @@ private slots:
         QVERIFY(editor->editButton()->isVisible() && !editor->cloneButton()->isVisible());
         TestSupport::tap(editor->editButton());
         QCOMPARE(m_fixture->topName(), u"FontView"_s);
+    }
+
+    // The options button leaves no other callout of the editor open beneath its own.
+    void theOptionsButtonClosesTheAddAndEffectsCallouts()
+    {
+        QVERIFY(m_fixture->activateWindow());
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        m_fixture->tap(centreOf(m_fixture->app().objects.first()));
+        TestSupport::tap(editor->optionButton());
+        TestSupport::tap(editor->filtersButton());
+        QVERIFY(editor->filterWnd()->isOpen());
+        QVERIFY(!editor->optionsWnd()->isOpen());
+        TestSupport::tap(editor->optionButton());
+        QVERIFY(editor->optionsWnd()->isOpen());
+        QVERIFY(!editor->filterWnd()->isOpen());
+
+        TestSupport::tap(editor->itemsButton());
+        QVERIFY(editor->itemsWnd()->isOpen());
+        TestSupport::tap(editor->optionButton());
+        QVERIFY(editor->optionsWnd()->isOpen());
+        QVERIFY(!editor->itemsWnd()->isOpen());
+        QCOMPARE(PopUpContainer::openPopUps(), QList<PopUpContainer *> { editor->optionsWnd() });
+    }
+
+    // Coming back to the editor unlocks the element still selected there, and the lock button says so.
+    void theLockButtonShowsTheLockOfTheElementTakenBack()
+    {
+        QVERIFY(m_fixture->activateWindow());
+        TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
+        auto *picture = static_cast<MyImage *>(m_fixture->app().objects.first());
+        m_fixture->tap(centreOf(picture));
+        TestSupport::tap(editor->optionButton());
+        TestSupport::tap(editor->lockButton());
+        QVERIFY(picture->blocked);
+        QCOMPARE(editor->lockButton()->imageDisplay()->source(), u"icons/609-lock.png"_s);
+
+        // To the catalogue and back by the back key.
+        TestSupport::tap(editor->itemsButton());
+        TestSupport::tap(editor->itemsWnd()->findChild<ImageButton *>(u"symbolsItemBtn"_s));
+        QCOMPARE(m_fixture->topName(), u"CategoryView"_s);
+        QTest::keyClick(m_fixture->app().window(), Qt::Key_Escape);
+        QCOMPARE(m_fixture->editor(), editor);
+        QCOMPARE(editor->selected(), picture);
+        QVERIFY(!picture->blocked);
+        TestSupport::tap(editor->optionButton());
+        QVERIFY(editor->optionsWnd()->isOpen());
+        QCOMPARE(editor->lockButton()->imageDisplay()->source(), u"icons/unlock.png"_s);
+        // One tap locks it again.
+        TestSupport::tap(editor->lockButton());
+        QVERIFY(picture->blocked);
+        QCOMPARE(editor->lockButton()->imageDisplay()->source(), u"icons/609-lock.png"_s);
+    }
+
+    // The play button stays in the middle of the element's height, whatever size the element takes.
+    void aVoiceElementsPlayButtonStaysCentred()
+    {
+        QVERIFY(m_fixture->activateWindow());
+        TransformView *editor = m_fixture->openEditor(
+            QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice9.mp3"_s }, { u"name"_s, u"Hi"_s } });
+        auto *voice = only<MyAudio>(m_fixture->app().objects);
+        voice->setPos(200, 200);
+        const auto buttonCentre = [voice] {
+            return voice->mapToScene(
+                QPointF(MyAudio::innerSpace + voice->playBtn()->width() / 2.0, voice->height() / 2));
+        };
+        m_fixture->tap(centreOf(voice) + QPointF(voice->width() / 4, 0));
+        QCOMPARE(editor->selected(), voice);
+        // The finger drags the free corner down by 90 px.
+        const double before = voice->height();
+        HandleControl *corner = editor->tool()->skin()->bottomRightControl();
+        const QPointF grip = corner->mapToScene(QPointF(0, 0));
+        m_fixture->drag(grip, grip + QPointF(0, 90));
+        QCOMPARE(voice->height(), before + 90);
+        const QGraphicsProxyWidget *proxy = voice->playBtn()->graphicsProxyWidget();
+        const QRectF button = proxy->mapRectToScene(proxy->boundingRect());
+        QCOMPARE(button.center().y(), buttonCentre().y());
+        QCOMPARE(button.left(), voice->x() + MyAudio::innerSpace);
+
+        // A tap in the middle of the button plays the record.
+        QSignalSpy requests(voice, &MyAudio::playSound);
+        m_fixture->tap(buttonCentre());
+        QCOMPARE(requests.count(), 1);
+        QVERIFY(voice->isPlaying);
     }
 
     void aVoiceElementPlaysAndStops()

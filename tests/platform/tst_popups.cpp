@@ -3,6 +3,7 @@
 #include "platform/PopUpSkin.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -88,6 +89,79 @@ private slots:
         popUp.close();
         TestSupport::tapWindowAt(m_window.get(), m_beneath->geometry().center());
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // No key reaches the screen beneath a modal pop-up: Tab and Shift+Tab go round the pop-up's own
+    // controls, focus given to a control beneath comes back, and Space presses nothing beneath.
+    void aModalPopUpKeepsTheKeyboardFocus_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("a question with two buttons") << 2;
+        QTest::newRow("a wait with no control") << 0;
+    }
+    void aModalPopUpKeepsTheKeyboardFocus()
+    {
+        QFETCH(int, buttons);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_beneath->setFocus(Qt::TabFocusReason);
+        QSignalSpy beneathClicks(m_beneath, &QPushButton::clicked);
+        QSignalSpy ownerClicks(m_owner, &QPushButton::clicked);
+        PopUpContainer popUp;
+        auto *column = new QVBoxLayout(popUp.contentGroup());
+        QList<QPushButton *> controls;
+        for (int i = 0; i < buttons; ++i) {
+            controls.append(new QPushButton(u"Answer %1"_s.arg(i + 1), popUp.contentGroup()));
+            column->addWidget(controls.last());
+        }
+        if (controls.isEmpty())
+            column->addWidget(new QLabel(u"Please wait"_s, popUp.contentGroup()));
+        popUp.open(m_owner, true);
+        const auto focusInside = [&popUp] {
+            QWidget *focused = QApplication::focusWidget();
+            return focused && (focused == &popUp || popUp.isAncestorOf(focused));
+        };
+        QVERIFY(focusInside());
+
+        QSet<QWidget *> reached;
+        for (int step = 0; step < 7; ++step) {
+            const bool back = step % 3 == 2;
+            QTest::keyClick(
+                QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(focusInside(), qPrintable(u"step %1"_s.arg(step)));
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QCOMPARE(beneathClicks.count(), 0);
+        QCOMPARE(ownerClicks.count(), 0);
+        for (QPushButton *control : std::as_const(controls))
+            QVERIFY(reached.contains(control));
+
+        // A program that gives a control beneath the focus does not take it out of the pop-up.
+        m_beneath->setFocus(Qt::OtherFocusReason);
+        QVERIFY(focusInside());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(beneathClicks.count(), 0);
+
+        // Once the pop-up has closed, the focus is back where it was and the keys work there again.
+        popUp.close();
+        QCOMPARE(QApplication::focusWidget(), m_beneath);
+        QTest::keyClick(m_beneath, Qt::Key_Space);
+        QCOMPARE(beneathClicks.count(), 1);
+    }
+
+    // A callout that is not modal leaves the keyboard free.
+    void aCalloutThatIsNotModalLeavesTheFocusFree()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        CalloutContainer callout;
+        auto *inside = new QPushButton(u"Inside"_s, callout.contentGroup());
+        (new QVBoxLayout(callout.contentGroup()))->addWidget(inside);
+        callout.open(m_owner, false);
+        m_beneath->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), m_beneath);
+        QVERIFY(callout.isOpen());
     }
 
     void aCalloutOpensBesideItsOwnerAndLeavesTheRestTouchable()

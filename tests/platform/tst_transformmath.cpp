@@ -153,37 +153,38 @@ private slots:
     void freeCornerResizes_data()
     {
         QTest::addColumn<int>("corner");
-        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<QPointF>("delta");
         QTest::addColumn<QRectF>("expected");
-        // An unturned item at (100, 100) of 200 x 100.
+        // An unturned item at (100, 100) of 200 x 100; delta is how far the finger went since the press.
         QTest::newRow("bottom right out")
-            << int(Corner::BottomRight) << QPointF(350, 260) << QRectF(100, 100, 250, 160);
-        QTest::newRow("top left in") << int(Corner::TopLeft) << QPointF(150, 120)
-                                     << QRectF(150, 120, 150, 80);
+            << int(Corner::BottomRight) << QPointF(50, 60) << QRectF(100, 100, 250, 160);
+        QTest::newRow("top left in") << int(Corner::TopLeft) << QPointF(50, 20) << QRectF(150, 120, 150, 80);
         QTest::newRow("never below the minimum")
-            << int(Corner::BottomRight) << QPointF(0, 0) << QRectF(100, 100, 20, 20);
-        QTest::newRow("top right") << int(Corner::TopRight) << QPointF(320, 90) << QRectF(100, 90, 220, 110);
+            << int(Corner::BottomRight) << QPointF(-300, -200) << QRectF(100, 100, 20, 20);
+        QTest::newRow("top right") << int(Corner::TopRight) << QPointF(20, -10) << QRectF(100, 90, 220, 110);
+        QTest::newRow("no movement, no change")
+            << int(Corner::BottomRight) << QPointF(0, 0) << QRectF(100, 100, 200, 100);
     }
     void freeCornerResizes()
     {
         QFETCH(int, corner);
-        QFETCH(QPointF, pointer);
+        QFETCH(QPointF, delta);
         QFETCH(QRectF, expected);
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
-        const TransformStep step = resize(start, Corner(corner), false, pointer, QSizeF(20, 20), {});
+        const TransformStep step = resize(start, Corner(corner), false, delta, QSizeF(20, 20), {});
         QCOMPARE(QRectF(step.geometry.pos, step.geometry.size), expected);
     }
 
     void proportionalResizeKeepsTheShape()
     {
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
-        const TransformStep step = resize(start, Corner::TopLeft, true, QPointF(60, 60), QSizeF(20, 20), {});
+        const TransformStep step
+            = resize(start, Corner::TopLeft, true, QPointF(-40, -40), QSizeF(20, 20), {});
         QVERIFY(qAbs(step.geometry.size.width() / step.geometry.size.height() - 2.0) < 1e-9);
         // The bottom right corner stays.
         QCOMPARE(step.geometry.pos + QPointF(step.geometry.size.width(), step.geometry.size.height()),
             QPointF(300, 200));
-        const TransformStep tiny
-            = resize(start, Corner::TopLeft, true, QPointF(299, 199), QSizeF(20, 20), {});
+        const TransformStep tiny = resize(start, Corner::TopLeft, true, QPointF(199, 99), QSizeF(20, 20), {});
         QCOMPARE(tiny.geometry.size, QSizeF(40, 20));
     }
 
@@ -203,16 +204,16 @@ private slots:
         const TransformGeometry start { QPointF(300, 300), QSizeF(100, 60), rotation };
         // The bottom-right corner of the item dragged 2 px short of a vertical guideline through the
         // moving edge of its box.
-        const TransformStep plain
-            = resize(start, Corner::BottomRight, false, start.map(QPointF(120, 60)), QSizeF(20, 20), {});
+        const QPointF delta = start.map(QPointF(120, 60)) - start.map(QPointF(100, 60));
+        const TransformStep plain = resize(start, Corner::BottomRight, false, delta, QSizeF(20, 20), {});
         const QRectF box = plain.geometry.box();
         const QPointF anchor = start.map(QPointF(0, 0));
         const double movingX = std::abs(anchor.x() - box.left()) < std::abs(anchor.x() - box.right())
             ? box.right()
             : box.left();
         const double line = movingX + (movingX > anchor.x() ? 2 : -2);
-        const TransformStep step = resize(start, Corner::BottomRight, false, start.map(QPointF(120, 60)),
-            QSizeF(20, 20), { guide(Kind::VerticalEdge, line) });
+        const TransformStep step = resize(
+            start, Corner::BottomRight, false, delta, QSizeF(20, 20), { guide(Kind::VerticalEdge, line) });
         QCOMPARE(step.active.vertical.has_value(), snaps);
         if (snaps) {
             const QRectF snapped = step.geometry.box();
@@ -226,11 +227,58 @@ private slots:
     {
         const TransformGeometry start { QPointF(100, 100), QSizeF(200, 100), 0 };
         // The top-left handle dragged so the left edge lies 2 px right of the guideline at 48.
-        const TransformStep step = resize(
-            start, Corner::TopLeft, true, QPointF(50, 75), QSizeF(20, 20), { guide(Kind::VerticalEdge, 48) });
+        const TransformStep step = resize(start, Corner::TopLeft, true, QPointF(-50, -25), QSizeF(20, 20),
+            { guide(Kind::VerticalEdge, 48) });
         QVERIFY(step.active.vertical);
         QCOMPARE(step.geometry.pos.x(), 48.0);
         QCOMPARE(step.geometry.size, QSizeF(252, 126));
+    }
+
+    // The handles, upright squares at the corners, cover no more than the item's corners: a band
+    // across its middle at least one handle side wide (or the whole item, when it is smaller) stays
+    // free for a finger. A large item has them centred on its corners.
+    void handlesLeaveTheMiddleFree_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("onCorners");
+        QTest::newRow("20 px, 60 px handles") << QSizeF(20, 20) << 60.0 << 0.0 << false;
+        QTest::newRow("60 px, 60 px handles") << QSizeF(60, 60) << 60.0 << 0.0 << false;
+        QTest::newRow("100 px, 60 px handles") << QSizeF(100, 100) << 60.0 << 0.0 << false;
+        QTest::newRow("128 px, 40 px handles") << QSizeF(128, 128) << 40.0 << 0.0 << true;
+        QTest::newRow("a wide low text") << QSizeF(400, 30) << 60.0 << 0.0 << false;
+        QTest::newRow("40 px turned by 45") << QSizeF(40, 40) << 80.0 << 45.0 << false;
+        QTest::newRow("150 px turned by 30") << QSizeF(150, 150) << 60.0 << 30.0 << true;
+        QTest::newRow("400 px turned by 45") << QSizeF(400, 400) << 80.0 << 45.0 << true;
+    }
+    void handlesLeaveTheMiddleFree()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(double, side);
+        QFETCH(double, rotation);
+        QFETCH(bool, onCorners);
+        const QSizeF freeBand(std::min(size.width(), side) - 0.5, std::min(size.height(), side) - 0.5);
+        const QRectF across(QPointF(0.25, (size.height() - freeBand.height()) / 2),
+            QSizeF(size.width() - 0.5, freeBand.height()));
+        const QRectF down(QPointF((size.width() - freeBand.width()) / 2, 0.25),
+            QSizeF(freeBand.width(), size.height() - 0.5));
+        for (Corner corner : { Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight }) {
+            const QPointF centre = handleCentre(corner, size, side, rotation);
+            // The square stands upright on the screen: in the item's coordinates it is turned back.
+            QTransform upright;
+            upright.translate(centre.x(), centre.y());
+            upright.rotate(-rotation);
+            const QPolygonF square = upright.map(QPolygonF(QRectF(-side / 2, -side / 2, side, side)));
+            QVERIFY(!square.intersects(QPolygonF(across)));
+            QVERIFY(!square.intersects(QPolygonF(down)));
+            const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
+            const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
+            const QPointF cornerPoint(left ? 0 : size.width(), top ? 0 : size.height());
+            QCOMPARE(centre == cornerPoint, onCorners);
+            // A handle never strays more than its own reach from its corner.
+            QVERIFY(QLineF(centre, cornerPoint).length() <= side * std::sqrt(2.0) + 1e-9);
+        }
     }
 
     void angleDifferences_data()

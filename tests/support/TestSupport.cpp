@@ -209,14 +209,32 @@ QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos)
     return tip();
 }
 
-QString saveScreen(QWidget *widget, const QString &name)
+namespace {
+
+QString screenFile(const QString &name)
 {
     QString folder = qEnvironmentVariable("QUENTARO_SCREENS");
     if (folder.isEmpty())
         folder = QStringLiteral(QUENTARO_SCREENS_DIR);
     QDir().mkpath(folder);
-    const QString file = folder + u'/' + name + u".png"_s;
+    return folder + u'/' + name + u".png"_s;
+}
+
+} // namespace
+
+QString saveScreen(QWidget *widget, const QString &name)
+{
+    const QString file = screenFile(name);
     widget->grab().save(file);
+    return file;
+}
+
+QString saveScreen(QWidget *widget, const QString &name, const QRect &area, int zoom)
+{
+    const QString file = screenFile(name);
+    const QPixmap part = widget->grab(area.intersected(widget->rect()));
+    (zoom > 1 ? part.scaled(part.size() * zoom, Qt::KeepAspectRatio, Qt::FastTransformation) : part)
+        .save(file);
     return file;
 }
 

@@ -105,5 +105,7 @@ QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos);
 
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
+// The same for the part of widget within area, drawn zoom times larger so that details show.
+QString saveScreen(QWidget *widget, const QString &name, const QRect &area, int zoom = 1);
 
 } // namespace TestSupport
