@@ -273,10 +273,18 @@ private slots:
         FakeHttpResponse hostile = json(body);
         hostile.delivery = FakeHttpResponse::Delivery(delivery);
         hostile.claimedLength = claimedLength;
-        // The first answer is the hostile one, the next a good offer.
-        auto asked = std::make_shared<int>(0);
-        m_server->route("POST", "/getnewsymbol.php",
-            [asked, hostile](const FakeHttpRequest &) { return ++*asked == 1 ? hostile : json(offerJson); });
+        // Hostile answers until the first check has failed, a good offer after it. The network
+        // stack may send a request again on a fresh connection when the server cut the first one
+        // off, so what is counted is the asking after the failure, not every request.
+        auto hostileMode = std::make_shared<bool>(true);
+        auto askedAfter = std::make_shared<int>(0);
+        m_server->route(
+            "POST", "/getnewsymbol.php", [hostileMode, askedAfter, hostile](const FakeHttpRequest &) {
+                if (*hostileMode)
+                    return hostile;
+                ++*askedAfter;
+                return json(offerJson);
+            });
         startApp(m_server->baseUrl());
         DailyCheck *check = newCheck();
         QSignalSpy finished(check, &DailyCheck::finished);
@@ -290,8 +298,9 @@ private slots:
         QVERIFY2(m_server->bytesSent() < 8 * HttpClient::TEXT_REPLY.maxBytes,
             qPrintable(QString::number(m_server->bytesSent())));
 
+        *hostileMode = false;
         QVERIFY(runCheck(check));
-        QCOMPARE(*asked, 2);
+        QCOMPARE(*askedAfter, 1);
         QCOMPARE(m_fixture->topName(), u"StartView"_s);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
     }
