@@ -1,12 +1,12 @@
 #include "ViewCatalog.h"
 
-#include "ExitView.h"
-#include "FirstView.h"
-#include "PlaceholderView.h"
 #include "editor/EditorViews.h"
 #include "editor/TransformView.h"
 #include "library/LibraryViews.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/ExitView.h"
+#include "shell/FirstView.h"
+#include "widgets/PlaceholderView.h"
 
 #include <array>
 

@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "ViewCatalog.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -30,6 +31,6 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
     }
-    app.start();
+    app.start(ViewCatalog::registerAll);
     return QApplication::exec();
 }

@@ -2,17 +2,17 @@
 
 #include "BackgroundItemRenderer.h"
 #include "ColorPicker.h"
-#include "platform/AsyncConnection.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/text/ColorText.h"
 #include "shell/Main.h"
-#include "shell/MyBorderSkin.h"
-#include "shell/ScrollingList.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/MyBorderSkin.h"
+#include "widgets/ScrollingList.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

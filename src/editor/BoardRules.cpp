@@ -1,6 +1,6 @@
 #include "BoardRules.h"
 
-#include "platform/ColorText.h"
+#include "platform/text/ColorText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "DailyCheck.h"
 
-#include "platform/Clock.h"
-#include "platform/HttpClient.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Clock.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/network/HttpClient.h"
 #include "shell/Main.h"
 
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "BackGroundImage.h"
 #include "FontView.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
 
 using namespace Qt::Literals::StringLiterals;
 

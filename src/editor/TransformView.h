@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Guideline.h"
-#include "platform/TransformTool.h"
-#include "platform/View.h"
+#include "platform/navigation/View.h"
+#include "platform/transform/Guideline.h"
+#include "platform/transform/TransformTool.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -2,7 +2,7 @@
 
 #include "AffItemRenderer.h"
 #include "CatalogueQuery.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
 
 #include <QStandardItem>

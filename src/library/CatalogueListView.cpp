@@ -2,11 +2,11 @@
 
 #include "CatalogueRowRenderer.h"
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
 #include "shell/Main.h"
-#include "shell/OneButtonAlert.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QEvent>
 #include <QListView>

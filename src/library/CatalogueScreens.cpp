@@ -5,11 +5,11 @@
 #include "MyAffirm.h"
 #include "SecondView.h"
 #include "SymbolsView.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PictureCache.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ScrollingList.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureCache.h"
+#include "widgets/ScrollingList.h"
 
 #include <QLinearGradient>
 #include <QListView>

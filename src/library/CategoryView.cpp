@@ -3,11 +3,11 @@
 #include "CatalogueQuery.h"
 #include "CatalogueScreens.h"
 #include "CategoryItems.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
+#include "widgets/BackButton.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "CatalogueScreens.h"
 #include "StartView.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,16 +1,16 @@
 #include "MyAffirm.h"
 
 #include "MyAffirmItemRenderer.h"
-#include "platform/AsyncConnection.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PopUpCloseEvent.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpCloseEvent.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
-#include "shell/ScrollingList.h"
-#include "shell/TwoButtonAlert.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/ScrollingList.h"
+#include "widgets/TwoButtonAlert.h"
 
 #include <QEvent>
 #include <QIcon>

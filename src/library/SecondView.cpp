@@ -1,12 +1,12 @@
 #include "SecondView.h"
 
-#include "platform/DeviceScreen.h"
-#include "platform/PictureLoader.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
 #include "shell/Main.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
 #include "StartView.h"
 
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/PictureLoader.h"
-#include "platform/PlainText.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/text/PlainText.h"
 #include "shell/Main.h"
+#include "widgets/BackButton.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "CatalogueQuery.h"
 #include "SymbolsItems.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
 
 #include <QStandardItem>

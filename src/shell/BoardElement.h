@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TransformTarget.h"
+#include "platform/transform/TransformTarget.h"
 
 #include <QGraphicsObject>
 #include <QPointer>

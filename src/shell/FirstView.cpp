@@ -1,15 +1,15 @@
 #include "FirstView.h"
 
-#include "ImageButton.h"
 #include "Main.h"
-#include "MyBorderSkin.h"
-#include "platform/BackKeyEvent.h"
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/BackKeyEvent.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "widgets/ImageButton.h"
+#include "widgets/MyBorderSkin.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,21 +1,20 @@
 #include "Main.h"
 
+#include "BoardElement.h"
 #include "CustomRuntimeDPIProvider.h"
 #include "MainWindow.h"
-#include "OneButtonAlert.h"
-#include "ViewCatalog.h"
-#include "editor/BoardElement.h"
-#include "platform/AsyncConnection.h"
-#include "platform/Clock.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/FontLibrary.h"
-#include "platform/SplashScreen.h"
-#include "platform/Storage.h"
-#include "platform/Theme.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-#include "platform/WorkingDatabase.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/SplashScreen.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/WorkingDatabase.h"
+#include "platform/text/FontLibrary.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -173,7 +172,27 @@ void Main::setStart(const QString &stamp)
     conn->execute(u"UPDATE options SET pass = ? WHERE id = 1"_s, { stamp });
 }
 
-void Main::start()
+QString Main::bundleText(const QString &key) const
+{
+    return m_strings.text(key);
+}
+
+bool Main::isIosEdition() const
+{
+    return OS == u"ios";
+}
+
+QString Main::homeScreen() const
+{
+    return u"FirstView"_s;
+}
+
+QString Main::helpScreen() const
+{
+    return u"InfornationView1"_s;
+}
+
+void Main::start(const ScreenCatalogue &catalogue)
 {
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -182,7 +201,7 @@ void Main::start()
     }
     m_window = new MainWindow(m_settings.screenSize);
     m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
-    ViewCatalog::registerAll(*m_window->navigator());
+    catalogue(*m_window->navigator());
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
     connect(m_window->splash(), &SplashScreen::finished, this, [this] {

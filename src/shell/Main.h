@@ -2,8 +2,9 @@
 
 #include "CatalogueAffirmation.h"
 #include "CatalogueSymbol.h"
-#include "platform/LocalizedStrings.h"
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
+#include "platform/text/LocalizedStrings.h"
+#include "widgets/ScreenHost.h"
 
 #include <QImage>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,7 +29,7 @@ class ViewNavigator;
 // mirror of the options row, the current board, the stage size, the daily offer). It also runs the
 // start-up: copying and opening the databases, reading the catalogues and the options, and showing
 // the main menu. Screens reach it through instance().
-class Main final : public QObject
+class Main final : public QObject, public ScreenHost
 {
     Q_OBJECT
     Q_PROPERTY(double depthCount READ depthCount WRITE setDepthCount NOTIFY depthCountChanged)
@@ -46,9 +48,11 @@ public:
     // language must read and name the databases, and the install folder must hold them.
     QString installProblem() const;
 
-    // Runs the start-up: the splash, the edition values, the databases, the catalogues, the options
-    // row and the main menu.
-    void start();
+    // Registers every screen of the app with the navigator.
+    using ScreenCatalogue = std::function<void(ViewNavigator &)>;
+    // Runs the start-up: the splash, the screens of catalogue, the edition values, the databases,
+    // the catalogues, the options row and the main menu.
+    void start(const ScreenCatalogue &catalogue);
 
     // The edition.
     QString OS;
@@ -131,6 +135,11 @@ public:
     // failure, and of a working database that had to be made afresh, once the main menu shows).
     bool mainDatabaseFailed() const { return m_mainDatabaseFailed; }
     bool userDatabaseReady() const { return m_userDatabaseReady; }
+
+    QString bundleText(const QString &key) const override;
+    bool isIosEdition() const override;
+    QString homeScreen() const override;
+    QString helpScreen() const override;
 
 signals:
     void depthCountChanged();

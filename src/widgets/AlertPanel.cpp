@@ -1,7 +1,7 @@
 #include "AlertPanel.h"
 
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "AlertPanel.h"
 #include "MyAlert.h"
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PopUpContainer.h"
+#include "platform/popups/PopUpContainer.h"
 
 class AlertPanel;
 

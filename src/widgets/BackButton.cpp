@@ -1,10 +1,10 @@
 #include "BackButton.h"
 
-#include "Main.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "ScreenHost.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
 
 #include <QIcon>
 
@@ -23,9 +23,8 @@ BackButton::BackButton(View *view, Action action) : QPushButton(view), m_view(vi
 
 void BackButton::refreshLabel()
 {
-    const Main *app = Main::instance();
-    const bool ios = app && app->OS == u"ios";
-    setText(Main::text(ios ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
+    const bool ios = ScreenHost::iosEdition();
+    setText(ScreenHost::textOf(ios ? u"BACK_BTN_IOS"_s : u"BACK_BTN_ANDROID"_s));
     setAccessibleName(text());
 }
 
@@ -34,10 +33,9 @@ void BackButton::goBack()
     ViewNavigator *navigator = m_view->navigator();
     if (!navigator)
         return;
-    const Main *app = Main::instance();
-    const bool ios = app && app->OS == u"ios";
+    const bool ios = ScreenHost::iosEdition();
     if (m_action == Action::Pop || (m_action == Action::HomeOnAndroid && ios))
         navigator->popView();
-    else
-        navigator->pushView(u"FirstView"_s);
+    else if (const ScreenHost *host = ScreenHost::current())
+        navigator->pushView(host->homeScreen());
 }

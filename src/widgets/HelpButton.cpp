@@ -1,10 +1,10 @@
 #include "HelpButton.h"
 
-#include "Main.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "ScreenHost.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
 
 #include <QIcon>
 #include <QVariantMap>
@@ -18,13 +18,15 @@ HelpButton::HelpButton(View *view, int page) : QPushButton(view), m_view(view), 
     setIcon(Theme::icon(u"help.png"_s));
     const int side = DeviceScreen::scaled(26);
     setIconSize(QSize(side, side));
-    setAccessibleName(Main::text(u"MENU_HELP"_s));
-    setToolTip(Main::text(u"MENU_HELP"_s));
+    setAccessibleName(ScreenHost::textOf(u"MENU_HELP"_s));
+    setToolTip(ScreenHost::textOf(u"MENU_HELP"_s));
     connect(this, &QPushButton::clicked, this, &HelpButton::openHelp);
 }
 
 void HelpButton::openHelp()
 {
-    if (ViewNavigator *navigator = m_view->navigator())
-        navigator->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, m_page } });
+    ViewNavigator *navigator = m_view->navigator();
+    const ScreenHost *host = ScreenHost::current();
+    if (navigator && host)
+        navigator->pushView(host->helpScreen(), QVariantMap { { u"page"_s, m_page } });
 }

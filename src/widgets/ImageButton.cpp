@@ -1,8 +1,8 @@
 #include "ImageButton.h"
 
 #include "ImageButtonSkin.h"
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/BitmapImage.h"
 
 #include <QEvent>
 

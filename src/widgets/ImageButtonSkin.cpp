@@ -1,7 +1,7 @@
 #include "ImageButtonSkin.h"
 
 #include "ImageButton.h"
-#include "platform/BitmapImage.h"
+#include "platform/pictures/BitmapImage.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

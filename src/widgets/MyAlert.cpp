@@ -1,6 +1,6 @@
 #include "MyAlert.h"
 
-#include "platform/PopUpContainer.h"
+#include "platform/popups/PopUpContainer.h"
 
 #include <QPainter>
 

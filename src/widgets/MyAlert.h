@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PopUpSkin.h"
+#include "platform/popups/PopUpSkin.h"
 
 // The skin of the message and question pop-ups: inside its "chrome", first the rectangle
 // "background" over the whole pop-up, filled with the host's background colour at its background

@@ -1,6 +1,6 @@
 #include "MyBorderSkin.h"
 
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QLinearGradient>
 #include <QPainter>

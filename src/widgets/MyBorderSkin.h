@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SkinnableContainer.h"
+#include "platform/popups/SkinnableContainer.h"
 
 // The skin of the main menu's container: a rounded, softly lit panel behind the menu's controls.
 class MyBorderSkin final : public ContainerSkin

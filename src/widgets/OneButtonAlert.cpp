@@ -1,8 +1,8 @@
 #include "OneButtonAlert.h"
 
 #include "AlertPanel.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "PlaceholderView.h"
 
 #include "BackButton.h"
-#include "Main.h"
-#include "platform/Theme.h"
+#include "ScreenHost.h"
+#include "platform/device/Theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ PlaceholderView::PlaceholderView(const QString &titleKey) : m_titleKey(titleKey)
     m_back = new BackButton(this, BackButton::Action::Pop);
     setNavigationContent({ m_back });
     auto *column = new QVBoxLayout(this);
-    auto *notice = new QLabel(Main::text(u"PLACEHOLDER_TEXT"_s), this);
+    auto *notice = new QLabel(ScreenHost::textOf(u"PLACEHOLDER_TEXT"_s), this);
     notice->setObjectName(u"placeholderNotice"_s);
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
@@ -25,6 +25,6 @@ PlaceholderView::PlaceholderView(const QString &titleKey) : m_titleKey(titleKey)
 
 void PlaceholderView::activate()
 {
-    setTitle(Main::text(m_titleKey));
+    setTitle(ScreenHost::textOf(m_titleKey));
     m_back->refreshLabel();
 }

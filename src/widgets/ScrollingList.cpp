@@ -1,6 +1,6 @@
 #include "ScrollingList.h"
 
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QListView>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "TwoButtonAlert.h"
 
 #include "AlertPanel.h"
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

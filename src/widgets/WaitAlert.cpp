@@ -1,9 +1,9 @@
 #include "WaitAlert.h"
 
-#include "Main.h"
-#include "platform/BusyIndicator.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "ScreenHost.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/popups/BusyIndicator.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,7 +27,7 @@ WaitAlert::WaitAlert(QWidget *parent) : PopUpContainer(parent)
     inside->setSpacing(DeviceScreen::scaled(12));
     auto *wheel = new BusyIndicator(card);
     wheel->setFixedSize(wheel->sizeHint());
-    auto *label = new QLabel(Main::text(u"WAIT_TEXT"_s), card);
+    auto *label = new QLabel(ScreenHost::textOf(u"WAIT_TEXT"_s), card);
     label->setFont(Theme::font(16, true));
     label->setStyleSheet(u"color: white; background: transparent;"_s);
     label->setAlignment(Qt::AlignCenter);

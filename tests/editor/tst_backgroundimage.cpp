@@ -2,16 +2,16 @@
 #include "editor/BackgroundItemRenderer.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/PictureCache.h"
-#include "platform/PictureLoader.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QListView>
 #include <QPushButton>

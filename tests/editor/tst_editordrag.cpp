@@ -4,9 +4,9 @@
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/HandleControl.h"
-#include "platform/TransformToolSkin.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/transform/HandleControl.h"
+#include "platform/transform/TransformToolSkin.h"
 #include "shell/MainWindow.h"
 
 #include <QGraphicsItemGroup>

@@ -2,15 +2,15 @@
 #include "editor/ColorPicker.h"
 #include "editor/FontView.h"
 #include "editor/PaletteSwatchRenderer.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/FontLibrary.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/text/FontLibrary.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>

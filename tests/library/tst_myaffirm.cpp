@@ -2,16 +2,16 @@
 #include "library/CatalogueScreens.h"
 #include "library/MyAffirm.h"
 #include "library/MyAffirmItemRenderer.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/ViewNavigator.h"
-#include "shell/AlertPanel.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/TwoButtonAlert.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
+#include "widgets/BackButton.h"
+#include "widgets/TwoButtonAlert.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,15 +1,15 @@
 #include "library/CatalogueScreens.h"
 #include "library/CategoryView.h"
 #include "library/SecondView.h"
-#include "platform/ActionBar.h"
-#include "platform/DeviceScreen.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/FirstView.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QAbstractButton>
 #include <QListView>

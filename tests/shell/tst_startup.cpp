@@ -1,13 +1,14 @@
-#include "platform/AsyncConnection.h"
-#include "platform/PopUpContainer.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "app/ViewCatalog.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/OneButtonAlert.h"
 #include "support/RecordingDeviceServices.h"
 #include "support/SqliteDamage.h"
 #include "support/TestSupport.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -404,7 +405,7 @@ private slots:
         QSignalSpy shown(&app, &Main::mainMenuShown);
         QElapsedTimer clock;
         clock.start();
-        app.start();
+        app.start(ViewCatalog::registerAll);
         QVERIFY(pushed.wait(5000));
         QCOMPARE(shown.count(), 0);
         QVERIFY(shown.wait(5000));

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/ViewCatalog.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
 #include "shell/Main.h"
@@ -137,7 +138,7 @@ void addDpiClassRows(int highestDpi)
 bool startAndWait(Main &app, int timeoutMs)
 {
     QSignalSpy shown(&app, &Main::mainMenuShown);
-    app.start();
+    app.start(ViewCatalog::registerAll);
     if (shown.isEmpty() && !shown.wait(timeoutMs))
         return false;
     // Let the first paint of the menu happen.

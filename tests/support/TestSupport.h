@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
 
 #include <QPoint>
 #include <QSize>

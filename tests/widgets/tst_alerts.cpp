@@ -1,14 +1,14 @@
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-#include "shell/AlertPanel.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/MyAlert.h"
-#include "shell/OneButtonAlert.h"
-#include "shell/TwoButtonAlert.h"
-#include "shell/WaitAlert.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
+#include "widgets/MyAlert.h"
+#include "widgets/OneButtonAlert.h"
+#include "widgets/TwoButtonAlert.h"
+#include "widgets/WaitAlert.h"
 
 #include <QLabel>
 #include <QPushButton>

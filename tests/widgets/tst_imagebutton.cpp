@@ -1,8 +1,8 @@
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "shell/ImageButton.h"
-#include "shell/ImageButtonSkin.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/BitmapImage.h"
 #include "support/TestSupport.h"
+#include "widgets/ImageButton.h"
+#include "widgets/ImageButtonSkin.h"
 
 #include <QSignalSpy>
 #include <QTest>

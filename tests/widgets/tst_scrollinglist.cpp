@@ -1,4 +1,4 @@
-#include "shell/ScrollingList.h"
+#include "widgets/ScrollingList.h"
 
 #include <QGesture>
 #include <QGestureRecognizer>

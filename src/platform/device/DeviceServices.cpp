@@ -1,6 +1,6 @@
 #include "DeviceServices.h"
 
-#include "FileWriter.h"
+#include "platform/storage/FileWriter.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

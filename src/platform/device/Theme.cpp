@@ -1,8 +1,8 @@
 #include "Theme.h"
 
 #include "DeviceScreen.h"
-#include "FontLibrary.h"
-#include "Storage.h"
+#include "platform/storage/Storage.h"
+#include "platform/text/FontLibrary.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "ActionBar.h"
 
-#include "DeviceScreen.h"
-#include "Theme.h"
 #include "View.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "ActionBar.h"
 #include "BackKeyEvent.h"
-#include "PopUpContainer.h"
 #include "View.h"
+#include "platform/popups/PopUpContainer.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>

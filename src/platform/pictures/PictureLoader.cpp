@@ -1,8 +1,8 @@
 #include "PictureLoader.h"
 
 #include "PictureCache.h"
-#include "Storage.h"
-#include "StorageUrl.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpClient.h"
+#include "platform/network/HttpClient.h"
 
 #include <QHash>
 #include <QImage>

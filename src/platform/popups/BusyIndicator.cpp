@@ -1,6 +1,6 @@
 #include "BusyIndicator.h"
 
-#include "DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QPainter>
 #include <QTimer>

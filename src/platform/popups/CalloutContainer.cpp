@@ -1,7 +1,7 @@
 #include "CalloutContainer.h"
 
-#include "DeviceScreen.h"
 #include "PopUpSkin.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <QMouseEvent>
 #include <QPainter>

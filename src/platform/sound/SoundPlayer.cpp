@@ -1,6 +1,6 @@
 #include "SoundPlayer.h"
 
-#include "StorageUrl.h"
+#include "platform/storage/StorageUrl.h"
 
 #include <QAudioOutput>
 #include <QDir>

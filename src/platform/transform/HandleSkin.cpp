@@ -1,8 +1,8 @@
 #include "HandleSkin.h"
 
 #include "HandleControl.h"
-#include "PictureCache.h"
-#include "PictureLoader.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
 
 #include <QPainter>
 

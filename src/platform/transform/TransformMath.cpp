@@ -1,4 +1,4 @@
-#include "TransformGeometry.h"
+#include "TransformMath.h"
 
 #include <QTransform>
 

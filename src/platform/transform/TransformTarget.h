@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TransformGeometry.h"
+#include "TransformMath.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Guideline.h"
-#include "TransformGeometry.h"
+#include "TransformMath.h"
 
 #include <QGraphicsObject>
 #include <QPointer>

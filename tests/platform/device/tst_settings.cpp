@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
 
 #include <QFile>
 #include <QRegularExpression>

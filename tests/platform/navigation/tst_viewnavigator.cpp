@@ -1,9 +1,9 @@
-#include "platform/ActionBar.h"
-#include "platform/BackKeyEvent.h"
-#include "platform/PopUpContainer.h"
-#include "platform/PopUpSkin.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/BackKeyEvent.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/popups/PopUpSkin.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/HttpClient.h"
+#include "platform/network/HttpClient.h"
 #include "support/FakeHttpServer.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/FilterEffect.h"
+#include "platform/pictures/FilterEffect.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

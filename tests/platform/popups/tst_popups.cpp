@@ -1,6 +1,6 @@
-#include "platform/CalloutContainer.h"
-#include "platform/PopUpContainer.h"
-#include "platform/PopUpSkin.h"
+#include "platform/popups/CalloutContainer.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/popups/PopUpSkin.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

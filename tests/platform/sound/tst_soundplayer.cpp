@@ -1,5 +1,5 @@
-#include "platform/SoundPlayer.h"
-#include "platform/StorageUrl.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/storage/StorageUrl.h"
 #include "support/TestSupport.h"
 #include "support/ToneMp3.h"
 

@@ -1,4 +1,4 @@
-#include "platform/AsyncConnection.h"
+#include "platform/storage/AsyncConnection.h"
 #include "support/SqliteDamage.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/DeviceServices.h"
-#include "platform/FileWriter.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/storage/FileWriter.h"
 #include "support/TmpfsMount.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
-#include "platform/UniqueId.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
+#include "platform/storage/UniqueId.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

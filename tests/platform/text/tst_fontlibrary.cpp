@@ -1,4 +1,4 @@
-#include "platform/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 #include "support/TestSupport.h"
 
 #include <QFontInfo>

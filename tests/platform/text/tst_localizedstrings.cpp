@@ -1,4 +1,4 @@
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 #include "support/TestSupport.h"
 
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "platform/TransformGeometry.h"
+#include "platform/transform/TransformMath.h"
 
 #include <QTest>
 
