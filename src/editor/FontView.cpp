@@ -10,6 +10,7 @@
 #include "platform/text/ColorText.h"
 #include "platform/text/FontLibrary.h"
 #include "shell/Main.h"
+#include "shell/TextStyleRecord.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/MyBorderSkin.h"
@@ -99,9 +100,15 @@ QSlider::handle:horizontal {
 )"_s.arg(px(6), px(3), px(1), px(22), u"-"_s + px(9), px(11));
 }
 
-int sizeOf(const QVariantMap &record)
+// The style a record shows; what it lacks shows as empty.
+TextStyle shownStyle(const QVariantMap &record)
 {
-    return int(std::lround(record.value(u"sizeValue"_s).toDouble()));
+    return TextStyleRecord::style(record, TextStyle { {}, {}, {}, 0, 0 });
+}
+
+int sizeOf(const TextStyle &style)
+{
+    return int(std::lround(style.size));
 }
 
 } // namespace
@@ -258,11 +265,11 @@ QRadioButton *FontView::familyRadio(int index) const
 
 void FontView::applyNewDefaults(QVariantMap &record, int dpiClass)
 {
-    record.insert(u"colorStringValue"_s, u"0x000000"_s);
-    record.insert(u"fontValue"_s, u"Verdana"_s);
-    record.insert(u"fontWeight"_s, u"normal"_s);
-    record.insert(u"fontStyle"_s, u"normal"_s);
-    record.insert(u"sizeValue"_s, dpiClass == 160 ? 16 : 28);
+    TextStyleRecord::setColor(record, 0x000000);
+    TextStyleRecord::setFamily(record, u"Verdana"_s);
+    TextStyleRecord::setWeight(record, u"normal"_s);
+    TextStyleRecord::setStyleName(record, u"normal"_s);
+    TextStyleRecord::setSize(record, dpiClass == 160 ? 16 : 28);
 }
 
 void FontView::activate()
@@ -272,23 +279,23 @@ void FontView::activate()
     m_saving = false;
 
     QVariantMap record = data().toMap();
-    if (record.value(u"typeSymbol"_s).toString() == u"new")
+    if (TextStyleRecord::isNew(record))
         applyNewDefaults(record, DeviceScreen::applicationDpi());
     keep(record);
 
     // Controls set from the record are no choice of the user's: nothing flows back into the record.
     const QSignalBlocker sliderBlocker(m_sizeSlider);
-    const QString family = m_record.value(u"fontValue"_s).toString();
+    const TextStyle style = shownStyle(m_record);
     m_radiogroup1->setExclusive(false);
     for (QAbstractButton *radio : m_radiogroup1->buttons())
-        radio->setChecked(radio->property("value").toString() == family);
+        radio->setChecked(radio->property("value").toString() == style.family);
     m_radiogroup1->setExclusive(true);
-    m_boldButton->setChecked(m_record.value(u"fontWeight"_s).toString() == u"bold");
-    m_italButton->setChecked(m_record.value(u"fontStyle"_s).toString() == u"italic");
-    m_fontColorPicker->setColor(ColorText::readHex(m_record.value(u"colorStringValue"_s).toString()));
-    m_sizeSlider->setValue(sizeOf(m_record));
-    m_sizeValue->setText(QString::number(sizeOf(m_record)));
-    m_textExample->setPlainText(m_record.value(u"text"_s).toString());
+    m_boldButton->setChecked(style.weight == u"bold");
+    m_italButton->setChecked(style.style == u"italic");
+    m_fontColorPicker->setColor(style.color);
+    m_sizeSlider->setValue(sizeOf(style));
+    m_sizeValue->setText(QString::number(sizeOf(style)));
+    m_textExample->setPlainText(TextStyleRecord::text(m_record));
     m_entryTextShown = m_textExample->toPlainText() == Main::text(u"YOUR_TEXT"_s);
     showSampleStyle();
     showBoardBackground();
@@ -306,9 +313,9 @@ void FontView::styleTapped()
     QAbstractButton *chosen = m_radiogroup1->checkedButton();
     if (chosen) {
         QVariantMap record = m_record;
-        record.insert(u"fontValue"_s, chosen->property("value").toString());
-        record.insert(u"fontWeight"_s, m_boldButton->isChecked() ? u"bold"_s : u"normal"_s);
-        record.insert(u"fontStyle"_s, m_italButton->isChecked() ? u"italic"_s : u"normal"_s);
+        TextStyleRecord::setFamily(record, chosen->property("value").toString());
+        TextStyleRecord::setWeight(record, m_boldButton->isChecked() ? u"bold"_s : u"normal"_s);
+        TextStyleRecord::setStyleName(record, m_italButton->isChecked() ? u"italic"_s : u"normal"_s);
         keep(record);
     }
     showSampleStyle();
@@ -317,7 +324,7 @@ void FontView::styleTapped()
 void FontView::sizeMoved(int size)
 {
     QVariantMap record = m_record;
-    record.insert(u"sizeValue"_s, size);
+    TextStyleRecord::setSize(record, size);
     keep(record);
     m_sizeValue->setText(QString::number(size));
     showSampleStyle();
@@ -326,18 +333,19 @@ void FontView::sizeMoved(int size)
 void FontView::colorChosen()
 {
     QVariantMap record = m_record;
-    record.insert(u"colorStringValue"_s, ColorText::toHexText(m_fontColorPicker->color()));
+    TextStyleRecord::setColor(record, m_fontColorPicker->color());
     keep(record);
     showSampleStyle();
 }
 
 void FontView::showSampleStyle()
 {
-    const QString family = FontLibrary::qtFamily(m_record.value(u"fontValue"_s).toString());
-    const bool bold = m_record.value(u"fontWeight"_s).toString() == u"bold";
-    const bool italic = m_record.value(u"fontStyle"_s).toString() == u"italic";
-    const quint32 color = ColorText::readHex(m_record.value(u"colorStringValue"_s).toString());
-    const int size = qMax(1, sizeOf(m_record));
+    const TextStyle style = shownStyle(m_record);
+    const QString family = FontLibrary::qtFamily(style.family);
+    const bool bold = style.weight == u"bold";
+    const bool italic = style.style == u"italic";
+    const quint32 color = style.color;
+    const int size = qMax(1, sizeOf(style));
     // The application's style sheet sets every widget's family and size; the sample's own sheet wins.
     m_textExample->setStyleSheet(uR"(QTextEdit#textExample {
     background: transparent; border: %1 dashed rgba(20, 184, 166, 150); padding: %2;
@@ -366,11 +374,11 @@ void FontView::save()
     QVariantMap record = m_record;
     // An empty sample is stored as empty text, not as a missing value.
     const QString text = m_textExample->toPlainText();
-    record.insert(u"text"_s, text.isNull() ? u""_s : text);
+    TextStyleRecord::setText(record, text.isNull() ? u""_s : text);
     keep(record);
     m_saving = true;
     Main::instance()->conn->execute(u"INSERT INTO myaffirm (text) VALUES (?)"_s,
-        { m_record.value(u"text"_s).toString() }, this, [this](const SqlResult &result) {
+        { TextStyleRecord::text(m_record) }, this, [this](const SqlResult &result) {
             m_saving = false;
             // A failed insert keeps the screen as it is; the record does not go on to the editor.
             if (!result.ok || !isActive())

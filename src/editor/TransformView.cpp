@@ -7,7 +7,6 @@
 #include "CustomUITransformTool.h"
 #include "DailyCheck.h"
 #include "DesignScene.h"
-#include "EditorRequest.h"
 #include "FilteredElement.h"
 #include "MyAudio.h"
 #include "MyImage.h"
@@ -25,7 +24,9 @@
 #include "platform/sound/SoundPlayer.h"
 #include "platform/storage/UniqueId.h"
 #include "platform/text/ColorText.h"
+#include "shell/EditorRequest.h"
 #include "shell/Main.h"
+#include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"
 #include "widgets/OneButtonAlert.h"
 #include "widgets/TwoButtonAlert.h"
@@ -467,7 +468,7 @@ void TransformView::dispatch()
         createNewSymbol(request.value(u"symbol"_s).toString(), u"global"_s);
         break;
     case EditorRequest::Form::TextStyle:
-        if (request.value(u"typeSymbol"_s).toString() == u"new")
+        if (TextStyleRecord::isNew(request))
             addNewAff(request);
         else
             restyle(request);
@@ -520,26 +521,20 @@ void TransformView::createWeb(const QVariantMap &request, const QString &typeSym
 
     // The caption lies above its picture and shows the text element's own style.
     QVariantMap caption;
-    caption.insert(u"text"_s, request.value(u"newwebtext"_s).toString());
-    caption.insert(u"sizeValue"_s, areaSize().height() * 0.05);
+    TextStyleRecord::setText(caption, request.value(u"newwebtext"_s).toString());
+    caption.insert(TextStyleRecord::sizeKey, areaSize().height() * 0.05);
     addNewAff(caption);
 }
 
 MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
 {
     auto *text = new MyTextAreaMXML;
-    TextStyle style = text->textStyle();
-    style.size = record.value(u"sizeValue"_s).toDouble();
-    if (record.contains(u"fontValue"_s))
-        style.family = record.value(u"fontValue"_s).toString();
-    if (record.contains(u"fontWeight"_s))
-        style.weight = record.value(u"fontWeight"_s).toString();
-    if (record.contains(u"fontStyle"_s))
-        style.style = record.value(u"fontStyle"_s).toString();
-    if (record.contains(u"colorStringValue"_s))
-        style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
+    // A new text takes the record's size even when the record names none.
+    TextStyle base = text->textStyle();
+    base.size = 0;
+    const TextStyle style = TextStyleRecord::style(record, base);
     text->setTextStyle(style);
-    text->setText(record.value(u"text"_s).toString());
+    text->setText(TextStyleRecord::text(record));
     const double width
         = BoardRules::textWidth(text->text().size(), style.size, DeviceScreen::applicationDpi());
     text->setWidth(width);
@@ -551,7 +546,7 @@ MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
 
 void TransformView::restyle(const QVariantMap &record)
 {
-    const QString uid = record.value(u"uid"_s).toString();
+    const QString uid = TextStyleRecord::uid(record);
     MyTextAreaMXML *text = nullptr;
     for (BoardElement *element : elementsInArea()) {
         if (element->kind() == BoardElement::Kind::Text && element->name() == uid) {
@@ -561,21 +556,17 @@ void TransformView::restyle(const QVariantMap &record)
     }
     if (!text)
         return;
-    TextStyle style;
-    style.size = record.value(u"sizeValue"_s).toDouble();
-    style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
-    style.family = record.value(u"fontValue"_s).toString();
-    style.weight = record.value(u"fontWeight"_s).toString();
-    style.style = record.value(u"fontStyle"_s).toString();
-    text->setTextStyle(style);
-    if (!record.value(u"filtertype"_s).toString().isEmpty()) {
-        text->filtertype = record.value(u"filtertype"_s).toString();
-        text->filtercolor = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-        text->filtersize = record.value(u"filtersize"_s).toDouble();
-        text->filternok = record.value(u"filternok"_s).toBool();
+    // The record's style replaces the whole style: what it lacks is empty, not kept.
+    text->setTextStyle(TextStyleRecord::style(record, TextStyle { {}, {}, {}, 0, 0 }));
+    if (const QString type = record.value(TextStyleRecord::effectTypeKey).toString(); !type.isEmpty()) {
+        text->filtertype = type;
+        text->filtercolor
+            = quint32(BoardRules::wholeNumber(record.value(TextStyleRecord::effectColorKey).toDouble()));
+        text->filtersize = record.value(TextStyleRecord::effectSizeKey).toDouble();
+        text->filternok = record.value(TextStyleRecord::effectKnockoutKey).toBool();
     }
     text->blocked = false;
-    text->setText(record.value(u"text"_s).toString());
+    text->setText(TextStyleRecord::text(record));
     text->updateStyle();
     playAppear(text);
 }
@@ -834,19 +825,10 @@ void TransformView::editText()
     if (!text)
         return;
     text->updateStyle();
-    QVariantMap record;
-    record.insert(u"typeSymbol"_s, u"old"_s);
-    record.insert(u"uid"_s, text->name());
-    record.insert(u"text"_s, text->text());
-    record.insert(u"sizeValue"_s, text->sizeValue);
-    record.insert(u"colorStringValue"_s, ColorText::toHexText(BoardRules::colorOf(text->colorStringValue)));
-    record.insert(u"fontValue"_s, text->fontValue);
-    record.insert(u"fontWeight"_s, text->fontWeight);
-    record.insert(u"fontStyle"_s, text->fontStyle);
-    record.insert(u"filtertype"_s, text->filtertype);
-    record.insert(u"filtercolor"_s, text->filtercolor);
-    record.insert(u"filtersize"_s, text->filtersize);
-    record.insert(u"filternok"_s, text->filternok);
+    const TextStyle style { text->fontValue, text->fontWeight, text->fontStyle, double(text->sizeValue),
+        BoardRules::colorOf(text->colorStringValue) };
+    const QVariantMap record = TextStyleRecord::forElement(text->name(), text->text(), style,
+        { text->filtertype, text->filtercolor, text->filtersize, text->filternok });
     navigator()->pushView(u"FontView"_s, record);
 }
 

@@ -4,6 +4,7 @@
 #include "CatalogueQuery.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
+#include "shell/TextStyleRecord.h"
 
 #include <QStandardItem>
 
@@ -40,8 +41,7 @@ QStandardItem *Affirm::makeRow(qsizetype record) const
 
 void Affirm::rowTapped(const QModelIndex &index)
 {
-    navigator()->pushView(
-        u"FontView"_s, QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, index.data().toString() } });
+    navigator()->pushView(u"FontView"_s, TextStyleRecord::forNewText(index.data().toString()));
 }
 
 void Affirm::nothingFoundClosed()

@@ -7,6 +7,7 @@
 #include "platform/popups/PopUpCloseEvent.h"
 #include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
+#include "shell/TextStyleRecord.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/ScrollingList.h"
@@ -182,7 +183,7 @@ void MyAffirm::openNewText()
 
 void MyAffirm::openFontView(const QString &text)
 {
-    navigator()->pushView(u"FontView"_s, QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, text } });
+    navigator()->pushView(u"FontView"_s, TextStyleRecord::forNewText(text));
 }
 
 TwoButtonAlert *MyAffirm::ask(const QString &titleKey, const QString &textKey)

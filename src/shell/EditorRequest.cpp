@@ -1,5 +1,7 @@
 #include "EditorRequest.h"
 
+#include "TextStyleRecord.h"
+
 #include <QVariantMap>
 
 #include <array>
@@ -14,7 +16,7 @@ EditorRequest::Form EditorRequest::formOf(const QVariant &data)
         { u"newsymbol"_s, Form::AddOwnSymbol },
         { u"newweb"_s, Form::AddDailySymbol },
         { u"symbol"_s, Form::AddCatalogueSymbol },
-        { u"typeSymbol"_s, Form::TextStyle },
+        { TextStyleRecord::kindKey, Form::TextStyle },
     } };
     const QVariantMap request = data.toMap();
     for (const auto &[key, form] : order) {

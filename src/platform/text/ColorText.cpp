@@ -1,5 +1,7 @@
 #include "ColorText.h"
 
+#include <QVariant>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -70,6 +72,14 @@ quint32 read(const QString &text)
         || !std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return 0;
     return foldDigits(number, 10);
+}
+
+quint32 read(const QVariant &value)
+{
+    // Stored boards give colours as numbers; records and rows give them as text.
+    if (value.isValid() && value.typeId() != QMetaType::QString && value.canConvert<double>())
+        return quint32(qint64(value.toDouble())) & RgbMask;
+    return read(value.toString());
 }
 
 } // namespace ColorText

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QVariant;
+
 // The texts in which the app writes and reads colours: records and screens hold them as "0x" and six
 // lower-case hexadecimal digits, the options row and text elements as decimal digits, and the colour
 // field's hex input as bare hexadecimal digits. Every colour is a 24-bit RGB value; anything that
@@ -23,5 +25,7 @@ quint32 readHex(const QString &text);
 // Decimal digits, or "0x" and hexadecimal digits: the background colour and a text element's colour.
 // Blanks around the number are ignored; empty or unreadable text gives black.
 quint32 read(const QString &text);
+// A colour as records and stored boards give it: a number, or a text that read() takes.
+quint32 read(const QVariant &value);
 
 } // namespace ColorText
