@@ -7,6 +7,7 @@
 #include "CustomUITransformTool.h"
 #include "DailyCheck.h"
 #include "DesignScene.h"
+#include "EffectsCallout.h"
 #include "FilteredElement.h"
 #include "MyAudio.h"
 #include "MyImage.h"
@@ -17,7 +18,6 @@
 #include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/pictures/BitmapImage.h"
-#include "platform/pictures/FilterEffect.h"
 #include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PictureLoader.h"
 #include "platform/popups/CalloutContainer.h"
@@ -33,8 +33,6 @@
 #include "widgets/WaitAlert.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
@@ -42,10 +40,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -181,7 +176,7 @@ TransformView::TransformView()
     buildToolbar();
     buildItemsCallout();
     buildOptionsCallout();
-    buildEffectsCallout();
+    m_filterWnd = new EffectsCallout(this);
 
     m_player = boardPlayer();
     connect(m_player, &SoundPlayer::ended, this, &TransformView::onLoadSong);
@@ -320,77 +315,6 @@ void TransformView::buildOptionsCallout()
 BoardElement *TransformView::selected() const
 {
     return m_selected;
-}
-
-void TransformView::buildEffectsCallout()
-{
-    m_filterWnd = new CalloutContainer(this);
-    m_filterWnd->setObjectName(u"filterWnd"_s);
-    m_filterWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
-    QWidget *content = m_filterWnd->contentGroup();
-    content->setStyleSheet(u"QLabel, QRadioButton, QCheckBox { color: #E2E8F0; }"_s);
-    const int gap = DeviceScreen::scaled(8);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(gap, gap, gap, gap);
-    column->setSpacing(gap);
-
-    m_filtersGroup = new QButtonGroup(this);
-    auto *kinds = new QHBoxLayout;
-    kinds->setSpacing(gap * 2);
-    const auto radio = [&](const QString &name, const QString &key) {
-        auto *button = new QRadioButton(Main::text(key), content);
-        button->setObjectName(name);
-        button->setFont(Theme::font(15));
-        m_filtersGroup->addButton(button);
-        kinds->addWidget(button);
-        return button;
-    };
-    m_noneRadio = radio(u"noneRadio"_s, u"NONE"_s);
-    m_shadowRadio = radio(u"shadowRadio"_s, u"SHADOW"_s);
-    m_glowRadio = radio(u"glowRadio"_s, u"GLOW"_s);
-    column->addLayout(kinds);
-
-    m_knockCheck = new QCheckBox(Main::text(u"EFFECT_KNOCKOUT"_s), content);
-    m_knockCheck->setObjectName(u"knockCheck"_s);
-    m_knockCheck->setFont(Theme::font(15));
-    column->addWidget(m_knockCheck);
-
-    auto *strength = new QLabel(Main::text(u"EFFECT_STRENGTH"_s), content);
-    strength->setFont(Theme::font(13, true));
-    m_effectSlider = new QSlider(Qt::Horizontal, content);
-    m_effectSlider->setObjectName(u"effectSlider"_s);
-    m_effectSlider->setRange(0, 30);
-    m_effectSlider->setMinimumWidth(DeviceScreen::scaled(200));
-    column->addWidget(strength);
-    column->addWidget(m_effectSlider);
-
-    auto *colourRow = new QHBoxLayout;
-    auto *colour = new QLabel(Main::text(u"EFFECT_COLOR"_s), content);
-    colour->setFont(Theme::font(13, true));
-    m_effectColorPicker = new ColorPicker(content);
-    m_effectColorPicker->setObjectName(u"effectColorPicker"_s);
-    colourRow->addWidget(colour);
-    colourRow->addStretch(1);
-    colourRow->addWidget(m_effectColorPicker);
-    column->addLayout(colourRow);
-
-    auto *buttons = new QHBoxLayout;
-    auto *clear = new QPushButton(Main::text(u"EFFECT_CLEAR"_s), content);
-    clear->setObjectName(u"clearEffectsBtn"_s);
-    auto *done = new QPushButton(Main::text(u"EFFECT_CLOSE"_s), content);
-    done->setObjectName(u"closeEffectsBtn"_s);
-    done->setProperty("role", u"primary"_s);
-    buttons->addWidget(clear);
-    buttons->addWidget(done);
-    column->addLayout(buttons);
-
-    // Every change shows on the element at once; there is nothing to confirm.
-    connect(m_filtersGroup, &QButtonGroup::buttonClicked, this, &TransformView::updateFilter);
-    connect(m_knockCheck, &QCheckBox::toggled, this, &TransformView::updateFilter);
-    connect(m_effectSlider, &QSlider::valueChanged, this, &TransformView::updateFilter);
-    connect(m_effectColorPicker, &ColorPicker::change, this, &TransformView::updateFilter);
-    connect(clear, &QPushButton::clicked, this, &TransformView::cancelEffects);
-    connect(done, &QPushButton::clicked, m_filterWnd, [this] { m_filterWnd->close(); });
 }
 
 QSizeF TransformView::areaSize() const
@@ -616,7 +540,7 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.removeAll(element);
         m_inArea.append(element);
     }
-    setFilter(element);
+    EffectsCallout::showEffectOf(element);
     if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
             double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
@@ -678,7 +602,7 @@ void TransformView::startNew()
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
-        setFilter(element);
+        EffectsCallout::showEffectOf(element);
         if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
             text->updateStyle();
         app->objects.append(element);
@@ -843,40 +767,6 @@ void TransformView::tool_deleteTargetHandler()
     delete element;
 }
 
-namespace {
-
-void drawEffect(BoardElement *element, const std::optional<FilterEffect::Parameters> &parameters)
-{
-    if (!parameters) {
-        element->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (auto *effect = qobject_cast<FilterEffect *>(element->graphicsEffect()))
-        effect->setParameters(*parameters);
-    else
-        element->setGraphicsEffect(new FilterEffect(*parameters));
-}
-
-// The effect an element's fields describe, or none.
-std::optional<FilterEffect::Parameters> parametersOf(const FilteredElement &element)
-{
-    const QColor rgb = QColor::fromRgb(element.filtercolor & 0xFFFFFF);
-    if (element.filtertype == u"shadow")
-        return FilterEffect::shadow(element.filtersize, rgb, element.filternok);
-    if (element.filtertype == u"glow")
-        return FilterEffect::glow(element.filtersize, rgb, element.filternok);
-    return std::nullopt;
-}
-
-} // namespace
-
-void TransformView::setFilter(BoardElement *element)
-{
-    // A voice element keeps its own glow.
-    if (auto *filtered = qobject_cast<FilteredElement *>(element))
-        drawEffect(filtered, parametersOf(*filtered));
-}
-
 void TransformView::openEffects()
 {
     auto *element = qobject_cast<FilteredElement *>(m_selected.data());
@@ -884,47 +774,12 @@ void TransformView::openEffects()
         return;
     m_itemsWnd->close();
     m_optionsWnd->close();
-    // The controls show the element's values; showing them applies nothing.
-    const QSignalBlocker radios(m_filtersGroup);
-    const QSignalBlocker knockout(m_knockCheck);
-    const QSignalBlocker slider(m_effectSlider);
-    QRadioButton *chosen = element->filtertype == u"shadow" ? m_shadowRadio
-        : element->filtertype == u"glow"                    ? m_glowRadio
-                                                            : m_noneRadio;
-    chosen->setChecked(true);
-    m_knockCheck->setChecked(element->filternok);
-    m_effectSlider->setValue(int(std::lround(element->filtersize)));
-    m_effectColorPicker->setColor(element->filtercolor);
-    m_filterWnd->open(m_optionButton, false);
-}
-
-void TransformView::updateFilter()
-{
-    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
-    if (!m_filterWnd->isOpen() || !element)
-        return;
-    if (m_filtersGroup->checkedButton() == m_noneRadio) {
-        // The other three fields keep their values for the next time an effect is chosen.
-        element->filtertype = u"none"_s;
-    } else {
-        element->filtertype = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
-        element->filternok = m_knockCheck->isChecked();
-        element->filtersize = m_effectSlider->value();
-        element->filtercolor = m_effectColorPicker->color();
-    }
-    setFilter(element);
+    m_filterWnd->edit(element, m_optionButton);
 }
 
 void TransformView::cancelEffects()
 {
-    if (auto *element = qobject_cast<FilteredElement *>(m_selected.data())) {
-        drawEffect(element, std::nullopt);
-        element->filtertype = u"none"_s;
-        element->filternok = false;
-        element->filtersize = 0;
-        element->filtercolor = 0;
-    }
-    m_filterWnd->close();
+    m_filterWnd->clear();
 }
 
 void TransformView::playaudio(const PlaySoundEvent &event)

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "editor/ColorPicker.h"
+#include "editor/EffectsCallout.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
@@ -73,10 +74,10 @@ private slots:
         m_fixture->tap(centreOf(text));
         editor->openEffects();
         QVERIFY(editor->filterWnd()->isOpen());
-        QVERIFY(editor->glowRadio()->isChecked());
-        QCOMPARE(editor->effectSlider()->value(), 12);
-        QCOMPARE(editor->effectColorPicker()->color(), quint32(255));
-        QVERIFY(!editor->knockCheck()->isChecked());
+        QVERIFY(editor->filterWnd()->glowRadio()->isChecked());
+        QCOMPARE(editor->filterWnd()->effectSlider()->value(), 12);
+        QCOMPARE(editor->filterWnd()->effectColorPicker()->color(), quint32(255));
+        QVERIFY(!editor->filterWnd()->knockCheck()->isChecked());
         QCOMPARE(text->filtertype, u"glow"_s);
         QCOMPARE(effectOf(text)->parameters(), FilterEffect::glow(12, QColor(0, 0, 255)));
     }
@@ -97,14 +98,15 @@ private slots:
         QFETCH(bool, knockout);
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        editor->effectColorPicker()->setColor(0xFF0000);
-        TestSupport::tap(kind == u"glow" ? editor->glowRadio() : editor->shadowRadio());
+        editor->filterWnd()->effectColorPicker()->setColor(0xFF0000);
+        TestSupport::tap(
+            kind == u"glow" ? editor->filterWnd()->glowRadio() : editor->filterWnd()->shadowRadio());
         if (knockout)
-            TestSupport::tap(editor->knockCheck());
+            TestSupport::tap(editor->filterWnd()->knockCheck());
         // Every step of the slider shows on the element.
-        editor->effectSlider()->setValue(value + 3);
+        editor->filterWnd()->effectSlider()->setValue(value + 3);
         QCOMPARE(picture->filtersize, double(value + 3));
-        editor->effectSlider()->setValue(value);
+        editor->filterWnd()->effectSlider()->setValue(value);
         QCOMPARE(picture->filtertype, kind);
         QCOMPARE(picture->filtersize, double(value));
         QCOMPARE(picture->filternok, knockout);
@@ -130,18 +132,18 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        editor->effectColorPicker()->setColor(0x00FF00);
-        TestSupport::tap(editor->glowRadio());
-        TestSupport::tap(editor->knockCheck());
-        editor->effectSlider()->setValue(7);
-        TestSupport::tap(editor->noneRadio());
+        editor->filterWnd()->effectColorPicker()->setColor(0x00FF00);
+        TestSupport::tap(editor->filterWnd()->glowRadio());
+        TestSupport::tap(editor->filterWnd()->knockCheck());
+        editor->filterWnd()->effectSlider()->setValue(7);
+        TestSupport::tap(editor->filterWnd()->noneRadio());
         QCOMPARE(picture->filtertype, u"none"_s);
         QVERIFY(!picture->graphicsEffect());
         QCOMPARE(picture->filtersize, 7.0);
         QCOMPARE(picture->filtercolor, quint32(0x00FF00));
         QVERIFY(picture->filternok);
 
-        TestSupport::tap(editor->glowRadio());
+        TestSupport::tap(editor->filterWnd()->glowRadio());
         QVERIFY(effectOf(picture));
         editor->cancelEffects();
         QCOMPARE(picture->filtertype, u"none"_s);
@@ -156,8 +158,8 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        TestSupport::tap(editor->shadowRadio());
-        editor->effectSlider()->setValue(5);
+        TestSupport::tap(editor->filterWnd()->shadowRadio());
+        editor->filterWnd()->effectSlider()->setValue(5);
         // Selecting another element closes the callout; its controls then change nothing.
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/2/2708-fe0f.png"_s));
         editor = m_fixture->editor();
@@ -165,7 +167,7 @@ private slots:
         other->setPos(300, 300);
         m_fixture->tap(centreOf(other));
         QVERIFY(!editor->filterWnd()->isOpen());
-        editor->effectSlider()->setValue(20);
+        editor->filterWnd()->effectSlider()->setValue(20);
         QCOMPARE(picture->filtersize, 5.0);
         QCOMPARE(static_cast<MyImage *>(other)->filtertype, u"none"_s);
     }
@@ -174,8 +176,8 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        TestSupport::tap(editor->glowRadio());
-        editor->effectSlider()->setValue(6);
+        TestSupport::tap(editor->filterWnd()->glowRadio());
+        editor->filterWnd()->effectSlider()->setValue(6);
         picture->setGraphicsEffect(nullptr);
         m_fixture->openEditor();
         QVERIFY(effectOf(picture));
@@ -301,13 +303,13 @@ private slots:
         const auto styleOf = [&](BoardElement *element, QRadioButton *kind, int value, quint32 color) {
             m_fixture->tap(centreOf(element));
             editor->openEffects();
-            editor->effectColorPicker()->setColor(color);
+            editor->filterWnd()->effectColorPicker()->setColor(color);
             TestSupport::tap(kind);
-            editor->effectSlider()->setValue(value);
+            editor->filterWnd()->effectSlider()->setValue(value);
         };
-        styleOf(house, editor->shadowRadio(), 10, 0x334155);
-        styleOf(text, editor->glowRadio(), 6, 0xFFFFFF);
-        styleOf(apple, editor->glowRadio(), 8, 0xF59E0B);
+        styleOf(house, editor->filterWnd()->shadowRadio(), 10, 0x334155);
+        styleOf(text, editor->filterWnd()->glowRadio(), 6, 0xFFFFFF);
+        styleOf(apple, editor->filterWnd()->glowRadio(), 8, 0xF59E0B);
         TestSupport::saveScreen(app.window(), u"editor-effects-"_s + QString::number(dpi));
         TestSupport::tap(editor->saveButton());
         QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);

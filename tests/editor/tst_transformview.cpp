@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/CustomUITransformTool.h"
 #include "editor/DesignScene.h"
+#include "editor/EffectsCallout.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
