@@ -6,6 +6,7 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
+#include "shell/ScreenNames.h"
 #include "widgets/PlaceholderView.h"
 
 #include <array>
@@ -14,39 +15,31 @@ using namespace Qt::Literals::StringLiterals;
 
 void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(u"FirstView"_s, [] { return new FirstView; });
-    navigator.registerView(u"ExitView"_s, [] { return new ExitView; });
+    navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
+    navigator.registerView(ExitView::screenName, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.
-    struct Pending
-    {
-        const char16_t *name;
-        const char16_t *titleKey;
-    };
-    static constexpr std::array<Pending, 16> pending { {
-        { u"TemplateView", u"TITLE_TEMPLATES_CATEGORY" },
-        { u"OptionsView", u"TITLE_OPTIONS" },
-        { u"InfornationView", u"INSTRUCTIONS" },
-        { u"InfornationView1", u"HOW_WORK_HELP" },
-        { u"AdvView", u"TITLE_ADV" },
-        { u"MySymbolsView", u"TITLE_MYSYM" },
-        { u"WebSymbolsView", u"TITLE_SYMBOL_WEB" },
-        { u"CropImage", u"TITLE_CROP" },
-        { u"RecordsList", u"TITLE_RECORDS" },
-        { u"RecordView", u"TITLE_RECORD_AFF" },
-        { u"SaveTemplateView", u"TITLE_SAVING" },
-        { u"SaveFieldView", u"TITLE_SAVE_TEMPLATE" },
-        { u"OpenListView", u"TITLE_TEMPLATES" },
-        { u"UsersTemplates", u"TITLE_USER_TEMPLATES" },
-        { u"PublishView", u"TITLE_PUBLICATION" },
-        { u"ShareItView", u"TITLE_SEND_EMAIL" },
+    const std::array<std::pair<QString, QString>, 16> pending { {
+        { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
+        { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
+        { ScreenNames::informationView, u"INSTRUCTIONS"_s },
+        { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
+        { ScreenNames::advView, u"TITLE_ADV"_s },
+        { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
+        { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },
+        { ScreenNames::cropImage, u"TITLE_CROP"_s },
+        { ScreenNames::recordsList, u"TITLE_RECORDS"_s },
+        { ScreenNames::recordView, u"TITLE_RECORD_AFF"_s },
+        { ScreenNames::saveTemplateView, u"TITLE_SAVING"_s },
+        { ScreenNames::saveFieldView, u"TITLE_SAVE_TEMPLATE"_s },
+        { ScreenNames::openListView, u"TITLE_TEMPLATES"_s },
+        { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
+        { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
+        { ScreenNames::shareItView, u"TITLE_SEND_EMAIL"_s },
     } };
-    for (const Pending &view : pending) {
-        const QString titleKey = QString::fromUtf16(view.titleKey);
-        navigator.registerView(
-            QString::fromUtf16(view.name), [titleKey] { return new PlaceholderView(titleKey); });
-    }
-    navigator.registerView(u"TransformView"_s, [] { return new TransformView; });
+    for (const auto &[name, titleKey] : pending)
+        navigator.registerView(name, [titleKey] { return new PlaceholderView(titleKey); });
+    navigator.registerView(ScreenNames::transformView, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
 }

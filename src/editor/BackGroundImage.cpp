@@ -9,6 +9,7 @@
 #include "platform/storage/AsyncConnection.h"
 #include "platform/text/ColorText.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/MyBorderSkin.h"
@@ -28,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 BackGroundImage::BackGroundImage()
 {
-    setObjectName(u"BackGroundImage"_s);
+    setObjectName(ScreenNames::backGroundImage);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
@@ -161,7 +162,7 @@ void BackGroundImage::pictureChosen(const QString &source)
             m_saving = false;
             // A failed update shows nothing and leaves the screen open.
             if (result.ok && isActive())
-                navigator()->pushView(u"TransformView"_s, QVariantMap());
+                navigator()->pushView(ScreenNames::transformView, QVariantMap());
         });
 }
 
@@ -178,6 +179,6 @@ void BackGroundImage::colorSaved()
         [this](const SqlResult &result) {
             m_saving = false;
             if (result.ok && isActive())
-                navigator()->pushView(u"TransformView"_s);
+                navigator()->pushView(ScreenNames::transformView);
         });
 }

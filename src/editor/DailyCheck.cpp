@@ -4,6 +4,7 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/network/HttpClient.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,7 +117,7 @@ void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
     app->startImage = offerText(offer, u"atlas"_s);
     app->startDesc = offerText(offer, u"desc"_s);
     if (ViewNavigator *navigator = app->navigator())
-        navigator->pushView(u"StartView"_s);
+        navigator->pushView(ScreenNames::startView);
     app->setStart(stamp);
     emit finished(true);
 }

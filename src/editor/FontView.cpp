@@ -10,6 +10,7 @@
 #include "platform/text/ColorText.h"
 #include "platform/text/FontLibrary.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
@@ -115,7 +116,7 @@ int sizeOf(const TextStyle &style)
 
 FontView::FontView()
 {
-    setObjectName(u"FontView"_s);
+    setObjectName(ScreenNames::fontView);
 
     m_backBtn = new BackButton(this, BackButton::Action::Pop);
     setNavigationContent({ m_backBtn });
@@ -383,7 +384,7 @@ void FontView::save()
             // A failed insert keeps the screen as it is; the record does not go on to the editor.
             if (!result.ok || !isActive())
                 return;
-            navigator()->pushView(u"TransformView"_s, m_record);
+            navigator()->pushView(ScreenNames::transformView, m_record);
         });
 }
 

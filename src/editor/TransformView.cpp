@@ -24,8 +24,11 @@
 #include "platform/sound/SoundPlayer.h"
 #include "platform/storage/UniqueId.h"
 #include "platform/text/ColorText.h"
+#include "shell/AddMenu.h"
 #include "shell/EditorRequest.h"
+#include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"
 #include "widgets/OneButtonAlert.h"
@@ -130,7 +133,7 @@ void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
 
 TransformView::TransformView()
 {
-    setObjectName(u"TransformView"_s);
+    setObjectName(ScreenNames::transformView);
     setActionBarVisible(false);
 
     m_scene = new DesignScene(this);
@@ -246,32 +249,28 @@ void TransformView::buildItemsCallout()
     const int gap = DeviceScreen::scaled(8);
     grid->setSpacing(gap);
     grid->setContentsMargins(gap, gap, gap, gap);
-    struct Entry
-    {
-        const char16_t *name;
-        const char16_t *icon;
-        const char16_t *label;
-    };
-    static constexpr Entry entries[] = {
-        { u"symbolsItemBtn", u"add_symbols.png", u"ADD_SYMBOLS" },
-        { u"mySymbolsItemBtn", u"add_mysymbols.png", u"ADD_MYSYMBOLS" },
-        { u"affItemBtn", u"add_aff.png", u"ADD_AFF" },
-        { u"myAffItemBtn", u"add_myaff.png", u"ADD_MYAFF" },
-        { u"voiceItemBtn", u"add_voice.png", u"ADD_VOICE" },
-        { u"bgItemBtn", u"add_bg.png", u"ADD_BG" },
-    };
+    static const std::array<std::pair<AddMenu::Choice, QString>, 6> buttons { {
+        { AddMenu::Choice::Symbols, u"symbolsItemBtn"_s },
+        { AddMenu::Choice::MySymbols, u"mySymbolsItemBtn"_s },
+        { AddMenu::Choice::Affirmations, u"affItemBtn"_s },
+        { AddMenu::Choice::MyAffirmations, u"myAffItemBtn"_s },
+        { AddMenu::Choice::Voice, u"voiceItemBtn"_s },
+        { AddMenu::Choice::Background, u"bgItemBtn"_s },
+    } };
     int index = 0;
-    for (const Entry &entry : entries) {
-        const QString name = QString::fromUtf16(entry.name);
-        ImageButton *control = toolButton(m_itemsWnd->contentGroup(), name, QString::fromUtf16(entry.icon),
-            QString::fromUtf16(entry.label));
-        auto *caption = new QLabel(Main::text(QString::fromUtf16(entry.label)), m_itemsWnd->contentGroup());
+    for (const auto &[choice, name] : buttons) {
+        const AddMenu::Entry entry = AddMenu::entry(choice);
+        ImageButton *control = toolButton(m_itemsWnd->contentGroup(), name, entry.icon, entry.captionKey);
+        auto *caption = new QLabel(Main::text(entry.captionKey), m_itemsWnd->contentGroup());
         caption->setAlignment(Qt::AlignHCenter);
         caption->setFont(Theme::font(12));
         caption->setStyleSheet(u"color: #E2E8F0;"_s);
         grid->addWidget(control, (index / 3) * 2, index % 3, Qt::AlignHCenter);
         grid->addWidget(caption, (index / 3) * 2 + 1, index % 3, Qt::AlignHCenter);
-        connect(control, &ImageButton::clicked, this, [this, name] { items_clickHandler(name); });
+        connect(control, &ImageButton::clicked, this, [this, entry] {
+            m_itemsWnd->close();
+            navigator()->pushView(entry.screen, entry.request);
+        });
         ++index;
     }
 }
@@ -383,13 +382,13 @@ void TransformView::dispatch()
         startNew();
         break;
     case EditorRequest::Form::AddOwnSymbol:
-        createNewSymbol(request.value(u"newsymbol"_s).toString(), u"my"_s);
+        createNewSymbol(request.value(EditorRequest::ownSymbolKey).toString(), u"my"_s);
         break;
     case EditorRequest::Form::AddDailySymbol:
         createWeb(request, u"my"_s);
         break;
     case EditorRequest::Form::AddCatalogueSymbol:
-        createNewSymbol(request.value(u"symbol"_s).toString(), u"global"_s);
+        createNewSymbol(request.value(EditorRequest::symbolKey).toString(), u"global"_s);
         break;
     case EditorRequest::Form::TextStyle:
         if (TextStyleRecord::isNew(request))
@@ -418,8 +417,8 @@ void TransformView::place(BoardElement *element, const QPointF &origin, const QS
 MyAudio *TransformView::insertSound(const QVariantMap &request)
 {
     auto *voice = new MyAudio;
-    voice->pathToSound = request.value(u"audio"_s).toString();
-    voice->setNameSound(request.value(u"name"_s).toString());
+    voice->pathToSound = request.value(EditorRequest::audioKey).toString();
+    voice->setNameSound(request.value(EditorRequest::audioNameKey).toString());
     place(voice, BoardRules::pictureOrigin(areaSize()), u"audio"_s);
     return voice;
 }
@@ -437,15 +436,17 @@ void TransformView::createWeb(const QVariantMap &request, const QString &typeSym
 {
     auto *picture = new MyImage;
     picture->typeSymbol = typeSymbol;
-    const QPointF origin = BoardRules::dailyPictureOrigin(
-        areaSize(), request.value(u"newwebwidth"_s).toDouble(), request.value(u"newwebheight"_s).toDouble());
+    const QPointF origin
+        = BoardRules::dailyPictureOrigin(areaSize(), request.value(EditorRequest::dailyWidthKey).toDouble(),
+            request.value(EditorRequest::dailyHeightKey).toDouble());
     place(picture, origin, u"img"_s);
     // The daily picture's address is a server's: it is loaded from the web only.
-    picture->setSource(PictureLoader::webAddressOnly(request.value(u"newweb"_s).toString()));
+    picture->setSource(
+        PictureLoader::webAddressOnly(request.value(EditorRequest::dailySymbolKey).toString()));
 
     // The caption lies above its picture and shows the text element's own style.
     QVariantMap caption;
-    TextStyleRecord::setText(caption, request.value(u"newwebtext"_s).toString());
+    TextStyleRecord::setText(caption, request.value(EditorRequest::dailyTextKey).toString());
     caption.insert(TextStyleRecord::sizeKey, areaSize().height() * 0.05);
     addNewAff(caption);
 }
@@ -557,48 +558,54 @@ void TransformView::addAllObjects()
 
 void TransformView::startNew()
 {
+    using Keys = ElementDescriptor;
     Main *app = Main::instance();
+    const QString voiceTag = BoardElement::typeTag(BoardElement::Kind::Voice);
     for (const QVariantMap &record : std::as_const(app->links)) {
-        const QString type = record.value(u"type"_s).toString();
+        const QString type = record.value(Keys::typeKey).toString();
         BoardElement *element = nullptr;
-        if (type == u"MyTextArea") {
+        if (type == BoardElement::typeTag(BoardElement::Kind::Text)) {
             auto *text = new MyTextAreaMXML;
-            text->setTextStyle(TextStyle { record.value(u"fontValue"_s).toString(),
-                record.value(u"fontWeight"_s).toString(), record.value(u"fontStyle"_s).toString(),
-                record.value(u"sizeValue"_s).toDouble(), BoardRules::colorOf(record.value(u"color"_s)) });
-            text->setText(record.value(u"text"_s).toString());
+            text->setTextStyle(TextStyle { record.value(TextStyleRecord::familyKey).toString(),
+                record.value(TextStyleRecord::weightKey).toString(),
+                record.value(TextStyleRecord::styleKey).toString(),
+                record.value(TextStyleRecord::sizeKey).toDouble(),
+                BoardRules::colorOf(record.value(Keys::colorKey)) });
+            text->setText(record.value(Keys::textKey).toString());
             element = text;
-        } else if (type == u"MyImage") {
+        } else if (type == BoardElement::typeTag(BoardElement::Kind::Picture)) {
             auto *picture = new MyImage;
-            picture->typeSymbol = record.value(u"typeSymbol"_s).toString();
+            picture->typeSymbol = record.value(Keys::symbolTypeKey).toString();
             element = picture;
-        } else if (type == u"MyAudio") {
+        } else if (type == voiceTag) {
             auto *voice = new MyAudio;
-            voice->pathToSound = record.value(u"pathToSound"_s).toString();
-            voice->setNameSound(record.value(u"nameSound"_s).toString());
+            voice->pathToSound = record.value(Keys::soundPathKey).toString();
+            voice->setNameSound(record.value(Keys::soundNameKey).toString());
             element = voice;
         } else {
             continue;
         }
-        element->setPos(record.value(u"x"_s).toDouble(), record.value(u"y"_s).toDouble());
-        element->setSize(QSizeF(record.value(u"width"_s).toDouble(), record.value(u"height"_s).toDouble()));
-        element->setRotation(record.value(u"rotation"_s).toDouble());
-        element->setDepth(record.value(u"depth"_s).toDouble());
+        element->setPos(record.value(Keys::xKey).toDouble(), record.value(Keys::yKey).toDouble());
+        element->setSize(
+            QSizeF(record.value(Keys::widthKey).toDouble(), record.value(Keys::heightKey).toDouble()));
+        element->setRotation(record.value(Keys::rotationKey).toDouble());
+        element->setDepth(record.value(Keys::depthKey).toDouble());
         // A voice element keeps the name a new one gets; the others keep theirs.
         element->setName(
-            type == u"MyAudio" ? u"audio"_s + UniqueId::fresh() : record.value(u"name"_s).toString());
+            type == voiceTag ? u"audio"_s + UniqueId::fresh() : record.value(Keys::nameKey).toString());
         if (auto *filtered = qobject_cast<FilteredElement *>(element)) {
-            filtered->filtertype
-                = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
+            filtered->filtertype = record.contains(TextStyleRecord::effectTypeKey)
+                ? record.value(TextStyleRecord::effectTypeKey).toString()
+                : u"none"_s;
             filtered->filtercolor
-                = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-            filtered->filtersize = record.value(u"filtersize"_s).toDouble();
+                = quint32(BoardRules::wholeNumber(record.value(TextStyleRecord::effectColorKey).toDouble()));
+            filtered->filtersize = record.value(TextStyleRecord::effectSizeKey).toDouble();
             // Knockout is on only for the text "true", never for a Boolean.
-            const QVariant nok = record.value(u"filternok"_s);
+            const QVariant nok = record.value(TextStyleRecord::effectKnockoutKey);
             filtered->filternok = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
         }
         if (auto *picture = qobject_cast<MyImage *>(element))
-            picture->setSource(record.value(u"source"_s).toString());
+            picture->setSource(record.value(Keys::sourceKey).toString());
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
@@ -753,7 +760,7 @@ void TransformView::editText()
         BoardRules::colorOf(text->colorStringValue) };
     const QVariantMap record = TextStyleRecord::forElement(text->name(), text->text(), style,
         { text->filtertype, text->filtercolor, text->filtersize, text->filternok });
-    navigator()->pushView(u"FontView"_s, record);
+    navigator()->pushView(ScreenNames::fontView, record);
 }
 
 void TransformView::tool_deleteTargetHandler()
@@ -835,7 +842,7 @@ void TransformView::timerTick()
         return;
     }
     app->bd = picture;
-    navigator()->pushView(u"SaveTemplateView"_s, *saved);
+    navigator()->pushView(ScreenNames::saveTemplateView, *saved);
     if (app->device().canAddToGallery()) {
         app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
         return;
@@ -857,25 +864,7 @@ void TransformView::gotoMain_clickHandler()
             return;
         deselect();
         Main::instance()->clearObjects();
-        navigator()->pushView(u"FirstView"_s);
+        navigator()->pushView(ScreenNames::firstView);
     });
     question->open(this, true);
-}
-
-void TransformView::items_clickHandler(const QString &button)
-{
-    m_itemsWnd->close();
-    ViewNavigator *stack = navigator();
-    if (button == u"mySymbolsItemBtn")
-        stack->pushView(u"MySymbolsView"_s);
-    else if (button == u"affItemBtn")
-        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
-    else if (button == u"myAffItemBtn")
-        stack->pushView(u"MyAffirm"_s);
-    else if (button == u"voiceItemBtn")
-        stack->pushView(u"RecordsList"_s);
-    else if (button == u"bgItemBtn")
-        stack->pushView(u"BackGroundImage"_s);
-    else
-        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
 }

@@ -87,9 +87,8 @@ public:
     void startSaving();
     void timerTick();
 
-    // The way home and the add callout.
+    // The way home.
     void gotoMain_clickHandler();
-    void items_clickHandler(const QString &button);
 
     QGraphicsLineItem *vGuide() const { return m_vGuide; }
     QGraphicsLineItem *hGuide() const { return m_hGuide; }

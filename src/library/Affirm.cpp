@@ -4,6 +4,7 @@
 #include "CatalogueQuery.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 
 #include <QStandardItem>
@@ -12,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Affirm::Affirm() : CatalogueListView(u"TITLE_AFF"_s, new AffItemRenderer)
 {
-    setObjectName(u"Affirm"_s);
+    setObjectName(Affirm::screenName);
     setLifetime(Lifetime::RebuiltWhenShown);
 }
 
@@ -41,7 +42,7 @@ QStandardItem *Affirm::makeRow(qsizetype record) const
 
 void Affirm::rowTapped(const QModelIndex &index)
 {
-    navigator()->pushView(u"FontView"_s, TextStyleRecord::forNewText(index.data().toString()));
+    navigator()->pushView(ScreenNames::fontView, TextStyleRecord::forNewText(index.data().toString()));
 }
 
 void Affirm::nothingFoundClosed()

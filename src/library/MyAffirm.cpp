@@ -7,6 +7,7 @@
 #include "platform/popups/PopUpCloseEvent.h"
 #include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
@@ -26,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 MyAffirm::MyAffirm()
 {
-    setObjectName(u"MyAffirm"_s);
+    setObjectName(ScreenNames::myAffirm);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
@@ -183,7 +184,7 @@ void MyAffirm::openNewText()
 
 void MyAffirm::openFontView(const QString &text)
 {
-    navigator()->pushView(u"FontView"_s, TextStyleRecord::forNewText(text));
+    navigator()->pushView(ScreenNames::fontView, TextStyleRecord::forNewText(text));
 }
 
 TwoButtonAlert *MyAffirm::ask(const QString &titleKey, const QString &textKey)

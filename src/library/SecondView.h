@@ -28,7 +28,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void catalogueClicked(QAbstractButton *button);
     void arrangeTiles();
 
     BackButton *m_backBtn = nullptr;

@@ -6,16 +6,14 @@
 
 #include <array>
 
-using namespace Qt::Literals::StringLiterals;
-
 EditorRequest::Form EditorRequest::formOf(const QVariant &data)
 {
     static const std::array<std::pair<QString, Form>, 6> order { {
-        { u"audio"_s, Form::AddVoice },
-        { u"newTemplate"_s, Form::OpenTemplate },
-        { u"newsymbol"_s, Form::AddOwnSymbol },
-        { u"newweb"_s, Form::AddDailySymbol },
-        { u"symbol"_s, Form::AddCatalogueSymbol },
+        { audioKey, Form::AddVoice },
+        { newTemplateKey, Form::OpenTemplate },
+        { ownSymbolKey, Form::AddOwnSymbol },
+        { dailySymbolKey, Form::AddDailySymbol },
+        { symbolKey, Form::AddCatalogueSymbol },
         { TextStyleRecord::kindKey, Form::TextStyle },
     } };
     const QVariantMap request = data.toMap();
@@ -25,4 +23,18 @@ EditorRequest::Form EditorRequest::formOf(const QVariant &data)
             return form;
     }
     return Form::None;
+}
+
+QVariantMap EditorRequest::addDailySymbol(const QString &address, int width, int height, const QString &text)
+{
+    return { { dailySymbolKey, address }, { dailyWidthKey, width }, { dailyHeightKey, height },
+        { dailyTextKey, text } };
+}
+
+QVariantMap EditorRequest::addCatalogueSymbol(const QString &path, const std::optional<QString> &category)
+{
+    QVariantMap request { { symbolKey, path } };
+    if (category)
+        request.insert(categoryKey, *category);
+    return request;
 }

@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 ExitView::ExitView()
 {
-    setObjectName(u"ExitView"_s);
+    setObjectName(ExitView::screenName);
     setTitle(Main::text(u"APP_EXIT"_s));
     m_back = new BackButton(this, BackButton::Action::Home);
     setNavigationContent({ m_back });

@@ -3,6 +3,7 @@
 #include "BoardElement.h"
 #include "CustomRuntimeDPIProvider.h"
 #include "MainWindow.h"
+#include "ScreenNames.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/DeviceServices.h"
@@ -184,12 +185,12 @@ bool Main::isIosEdition() const
 
 QString Main::homeScreen() const
 {
-    return u"FirstView"_s;
+    return ScreenNames::firstView;
 }
 
 QString Main::helpScreen() const
 {
-    return u"InfornationView1"_s;
+    return ScreenNames::helpPage;
 }
 
 void Main::start(const ScreenCatalogue &catalogue)
@@ -355,7 +356,7 @@ void Main::pushMainMenu()
     if (m_menuPushed || !m_window)
         return;
     m_menuPushed = true;
-    m_window->navigator()->pushView(u"FirstView"_s);
+    m_window->navigator()->pushView(ScreenNames::firstView);
     emit startupFinished();
     m_window->splash()->dismiss();
 }

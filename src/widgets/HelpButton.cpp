@@ -28,5 +28,5 @@ void HelpButton::openHelp()
     ViewNavigator *navigator = m_view->navigator();
     const ScreenHost *host = ScreenHost::current();
     if (navigator && host)
-        navigator->pushView(host->helpScreen(), QVariantMap { { u"page"_s, m_page } });
+        navigator->pushView(host->helpScreen(), QVariantMap { { pageKey, m_page } });
 }

@@ -11,6 +11,9 @@ class HelpButton final : public QPushButton
     Q_OBJECT
 
 public:
+    // The key of the help screen's request: the page to show.
+    static inline const QString pageKey = QStringLiteral("page");
+
     explicit HelpButton(View *view, int page);
 
 private:
