@@ -82,7 +82,7 @@ void DailyCheck::startTimerTick()
 {
     const QString stamp = stampText(m_clock.nowMs());
     const Main *app = Main::instance();
-    if (!app || asking || !isDue(stamp, app->LAST_VISIT)) {
+    if (!app || asking || !isDue(stamp, app->options().row().LAST_VISIT)) {
         emit finished(false);
         return;
     }
@@ -118,6 +118,6 @@ void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
     app->startDesc = offerText(offer, u"desc"_s);
     if (ViewNavigator *navigator = app->navigator())
         navigator->pushView(ScreenNames::startView);
-    app->setStart(stamp);
+    app->options().setLastVisit(stamp);
     emit finished(true);
 }

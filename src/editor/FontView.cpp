@@ -359,8 +359,8 @@ QTextEdit#textExample:focus { border: %1 solid #14B8A6; })"_s.arg(px(2), px(6), 
 void FontView::showBoardBackground()
 {
     const Main *app = Main::instance();
-    const QString picture = app ? app->bgImage : QString();
-    const quint32 color = app ? ColorText::read(app->bgColor) : 0xFFFFFF;
+    const QString picture = app ? app->options().row().bgImage : QString();
+    const quint32 color = app ? ColorText::read(app->options().row().bgColor) : 0xFFFFFF;
     m_sampleFrame->setStyleSheet(
         u"QWidget#sampleFrame { background: %1; }"_s.arg(QColor::fromRgb(color).name()));
     if (m_sampleBackdrop->source() != picture)
@@ -378,14 +378,13 @@ void FontView::save()
     TextStyleRecord::setText(record, text.isNull() ? u""_s : text);
     keep(record);
     m_saving = true;
-    Main::instance()->conn->execute(u"INSERT INTO myaffirm (text) VALUES (?)"_s,
-        { TextStyleRecord::text(m_record) }, this, [this](const SqlResult &result) {
-            m_saving = false;
-            // A failed insert keeps the screen as it is; the record does not go on to the editor.
-            if (!result.ok || !isActive())
-                return;
-            navigator()->pushView(ScreenNames::transformView, m_record);
-        });
+    Main::instance()->ownTexts().add(TextStyleRecord::text(m_record), this, [this](bool ok) {
+        m_saving = false;
+        // A failed insert keeps the screen as it is; the record does not go on to the editor.
+        if (!ok || !isActive())
+            return;
+        navigator()->pushView(ScreenNames::transformView, m_record);
+    });
 }
 
 namespace {

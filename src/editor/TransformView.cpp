@@ -339,8 +339,9 @@ void TransformView::activate()
     m_tool->setBounds(m_scene->sceneRect());
 
     Main *app = Main::instance();
-    useGuides = app->useGuides == u"yes";
-    bgImage = app->bgImage;
+    const OptionsStore::Row &options = app->options().row();
+    useGuides = options.useGuides == u"yes";
+    bgImage = options.bgImage;
     if (bgImage.isEmpty()) {
         m_scene->setBackgroundPicture(QImage());
     } else {
@@ -351,7 +352,7 @@ void TransformView::activate()
                     m_scene->setBackgroundPicture(picture);
             });
     }
-    backgroundcolorString = app->bgColor;
+    backgroundcolorString = options.bgColor;
     backgroundcolorInt = BoardRules::colorOf(backgroundcolorString) & 0xFFFFFF;
     m_scene->setBackgroundColor(backgroundcolorInt);
 

@@ -95,8 +95,7 @@ void MyAffirm::activate()
 
 void MyAffirm::listRows()
 {
-    Main::instance()->conn->execute(
-        u"SELECT id, text FROM myaffirm"_s, {}, this, [this](const SqlResult &result) { listed(result); });
+    Main::instance()->ownTexts().read(this, [this](bool ok) { listed(ok); });
 }
 
 QList<QVariantMap> MyAffirm::newestFirst(QList<QVariantMap> rows)
@@ -107,13 +106,14 @@ QList<QVariantMap> MyAffirm::newestFirst(QList<QVariantMap> rows)
     return rows;
 }
 
-void MyAffirm::listed(const SqlResult &result)
+void MyAffirm::listed(bool ok)
 {
     // A failed listing leaves the list as it was; the next showing reads again.
-    if (!result.ok)
+    if (!ok)
         return;
-    showRows(newestFirst(result.rows));
-    if (result.rows.isEmpty() && isActive())
+    const QList<QVariantMap> &rows = Main::instance()->ownTexts().rows();
+    showRows(newestFirst(rows));
+    if (rows.isEmpty() && isActive())
         askCreation();
 }
 
@@ -240,13 +240,12 @@ void MyAffirm::removeItem(MyAffirmItemRenderer *row)
             return;
         }
         showRows({});
-        Main::instance()->conn->execute(
-            u"DELETE FROM myaffirm WHERE id = ?"_s, { id }, this, [this](const SqlResult &result) {
-                // A failed delete is followed by nothing: the list stays empty and the delete pending.
-                if (!result.ok)
-                    return;
-                m_deletedRaw = false;
-                listRows();
-            });
+        Main::instance()->ownTexts().remove(id, this, [this](bool ok) {
+            // A failed delete is followed by nothing: the list stays empty and the delete pending.
+            if (!ok)
+                return;
+            m_deletedRaw = false;
+            listRows();
+        });
     });
 }

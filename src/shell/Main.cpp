@@ -84,6 +84,8 @@ Main::Main(const Settings &settings, QObject *parent)
 
     conn = new AsyncConnection(this);
     connUser = new AsyncConnection(this);
+    m_options = std::make_unique<OptionsStore>(*conn);
+    m_ownTexts = std::make_unique<OwnTextsStore>(*conn);
 }
 
 QString Main::installProblem() const
@@ -165,12 +167,6 @@ void Main::setClock(std::unique_ptr<Clock> clock)
 {
     if (clock)
         m_clock = std::move(clock);
-}
-
-void Main::setStart(const QString &stamp)
-{
-    LAST_VISIT = stamp;
-    conn->execute(u"UPDATE options SET pass = ? WHERE id = 1"_s, { stamp });
 }
 
 QString Main::bundleText(const QString &key) const
@@ -337,18 +333,7 @@ void Main::readAffirmations()
 
 void Main::readOptions()
 {
-    conn->execute(u"SELECT * FROM options"_s, {}, this, [this](const SqlResult &result) {
-        if (result.ok && !result.rows.isEmpty()) {
-            const QVariantMap &row = result.rows.first();
-            bgImage = row.value(u"bgimage"_s).toString();
-            bgColor = row.value(u"bgcolor"_s).toString();
-            useGuides = row.value(u"gardline"_s).toString();
-            crop = row.value(u"crop"_s).toString();
-            const QString pass = row.value(u"pass"_s).toString();
-            LAST_VISIT = pass == u"pass" ? u"0"_s : pass;
-        }
-        pushMainMenu();
-    });
+    m_options->read(this, [this](bool) { pushMainMenu(); });
 }
 
 void Main::pushMainMenu()

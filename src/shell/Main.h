@@ -4,6 +4,8 @@
 #include "CatalogueSymbol.h"
 #include "platform/device/Settings.h"
 #include "platform/text/LocalizedStrings.h"
+#include "stores/OptionsStore.h"
+#include "stores/OwnTextsStore.h"
 #include "widgets/ScreenHost.h"
 
 #include <QImage>
@@ -77,13 +79,9 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // Mirror of the options row.
-    QString bgImage;
-    QString bgColor = QStringLiteral("0xffffff");
-    QString useGuides = QStringLiteral("yes");
-    QString crop = QStringLiteral("sq");
-    // Stamp of the last daily offer; unset until the options row has been read (unset counts as 0).
-    std::optional<QString> LAST_VISIT;
+    // The options row and the own texts, each kept in memory together with its table.
+    OptionsStore &options() const { return *m_options; }
+    OwnTextsStore &ownTexts() const { return *m_ownTexts; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
@@ -114,9 +112,6 @@ public:
     // The highest depth handed out on the board.
     double depthCount() const { return m_depthCount; }
     void setDepthCount(double depth);
-
-    // Stores the stamp of the last daily offer, in memory at once and in the options row.
-    void setStart(const QString &stamp);
 
     // The DPI class of the run: 160, 240 or 320.
     int applicationDPI() const;
@@ -166,6 +161,8 @@ private:
     LocalizedStrings m_strings;
     std::unique_ptr<DeviceServices> m_device;
     std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<OptionsStore> m_options;
+    std::unique_ptr<OwnTextsStore> m_ownTexts;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;

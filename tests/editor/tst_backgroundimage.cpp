@@ -75,11 +75,11 @@ private slots:
         QFETCH(QString, bgColor);
         QFETCH(uint, shown);
         start();
-        m_fixture->app().bgColor = bgColor;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, bgColor } }));
         BackGroundImage *view = open();
         QCOMPARE(view->bgColorPicker()->color(), shown);
         // Activated again, it reads the member again.
-        m_fixture->app().bgColor = u"0x00ff00"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"0x00ff00"_s } }));
         TestSupport::tap(view->helpButton());
         m_fixture->navigator()->popView();
         QCOMPARE(view->bgColorPicker()->color(), 0x00FF00u);
@@ -88,15 +88,15 @@ private slots:
     void savingPureBlueStoresItsDecimalDigits()
     {
         start();
-        m_fixture->app().bgImage = u"en/bg/3.jpg"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/3.jpg"_s } }));
         BackGroundImage *view = open();
         TestSupport::pickColour(view->bgColorPicker(), u"0000ff"_s);
         TestSupport::tap(view->saveColorButton());
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor is opened without a request.
         QVERIFY(!m_fixture->top()->hasData());
-        QCOMPARE(m_fixture->app().bgColor, u"255"_s);
-        QCOMPARE(m_fixture->app().bgImage, QString());
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"255"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgcolor, u"255"_s);
         QCOMPARE(row.bgimage, QString());
@@ -107,7 +107,7 @@ private slots:
     void choosingPictureFiveKeepsTheColourInMemory()
     {
         start();
-        m_fixture->app().bgColor = u"0x123456"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"0x123456"_s } }));
         BackGroundImage *view = open();
         TestSupport::tapRow(view->bgList(), 4);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
@@ -115,8 +115,8 @@ private slots:
         const QVariant request = m_fixture->top()->data();
         QCOMPARE(request.typeId(), QMetaType::QVariantMap);
         QVERIFY(request.toMap().isEmpty());
-        QCOMPARE(m_fixture->app().bgImage, u"en/bg/5.jpg"_s);
-        QCOMPARE(m_fixture->app().bgColor, u"0x123456"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, u"en/bg/5.jpg"_s);
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"0x123456"_s);
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgimage, u"en/bg/5.jpg"_s);
         QCOMPARE(row.bgcolor, QString());
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
         QTest::qWait(20);
         QCOMPARE(m_fixture->topName(), u"BackGroundImage"_s);
-        QCOMPARE(m_fixture->app().bgColor, u"0xffffff"_s);
-        QCOMPARE(m_fixture->app().bgImage, QString());
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"0xffffff"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         const OptionsRow after = optionsRow();
         QCOMPARE(after.bgcolor, before.bgcolor);
         QCOMPARE(after.bgimage, before.bgimage);
@@ -167,10 +167,10 @@ private slots:
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
         // The members changed before the update was tried; the editor will show them in this run.
         if (picture) {
-            QCOMPARE(m_fixture->app().bgImage, u"en/bg/2.jpg"_s);
+            QCOMPARE(m_fixture->app().options().row().bgImage, u"en/bg/2.jpg"_s);
         } else {
-            QCOMPARE(m_fixture->app().bgColor, u"65280"_s);
-            QCOMPARE(m_fixture->app().bgImage, QString());
+            QCOMPARE(m_fixture->app().options().row().bgColor, u"65280"_s);
+            QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         }
     }
 
@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
         QCOMPARE(m_fixture->app().applicationDPI(), dpi);
-        m_fixture->app().bgImage = u"en/bg/2.jpg"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/2.jpg"_s } }));
         BackGroundImage *view = open();
         QWidget *window = m_fixture->app().window();
         BackgroundItemRenderer *renderer = view->renderer();

@@ -43,7 +43,7 @@ private slots:
     void savingWritesTheBoardAndOpensTheAfterSaveScreen()
     {
         Main &app = m_fixture->app();
-        app.bgColor = u"0xff0000"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgcolor"_s, u"0xff0000"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest());
         TransformView *editor = m_fixture->openEditor(
             QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice1.mp3"_s }, { u"name"_s, u"Hi"_s } });

@@ -148,7 +148,7 @@ private slots:
     void aDueCheckFetchesTheOfferAndShowsIt()
     {
         startWith(json(offerJson));
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         DailyCheck *check = newCheck();
         QVERIFY(runCheck(check));
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!m_fixture->top()->hasData());
 
         // The stamp of the check is kept at once and in the options row.
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp));
         QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
     }
 
@@ -197,11 +197,12 @@ private slots:
         QFETCH(bool, due);
         startWith(json(offerJson));
         const QString lastOffer = QString::number(newYearStamp - sinceLastOffer);
-        m_fixture->app().LAST_VISIT = lastOffer;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"pass"_s, lastOffer } }));
         QCOMPARE(runCheck(newCheck()), due);
         QCOMPARE(m_server->requests.size(), due ? 1 : 0);
         QCOMPARE(m_fixture->topName(), due ? u"StartView"_s : u"FirstView"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
+        QCOMPARE(
+            m_fixture->app().options().row().LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
     }
 
     void aFailedCheckShowsAndStoresNothing_data()
@@ -242,7 +243,7 @@ private slots:
         QCOMPARE(m_fixture->app().startTitle, u"earlier title"_s);
         QCOMPARE(m_fixture->app().startImage, u"earlier picture"_s);
         QCOMPARE(m_fixture->app().startDesc, u"earlier text"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         // The next activation asks again.
         QVERIFY(!runCheck(check));
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(m_fixture->topName(), u"FirstView"_s);
         QCOMPARE(m_fixture->app().startTitle, QString());
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         QVERIFY2(m_server->bytesSent() < 8 * HttpClient::TEXT_REPLY.maxBytes,
             qPrintable(QString::number(m_server->bytesSent())));
@@ -329,7 +330,7 @@ private slots:
         m_clock.now = newYear + 86400001;
         QVERIFY(runCheck(check));
         QCOMPARE(m_server->requests.size(), 2);
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp + 86400001));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp + 86400001));
     }
 
     void twoActivationsWithinThreeSecondsGiveOneCheckThreeSecondsAfterTheFirst()
@@ -417,7 +418,7 @@ private slots:
         QTRY_COMPARE(m_fixture->topName(), u"StartView"_s);
         QCOMPARE(m_server->requests.size(), 1);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp));
         QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
         QTRY_VERIFY(check.isNull());
     }
@@ -434,7 +435,7 @@ private slots:
         QFETCH(bool, ran);
         startWith(json(offerJson));
         // No offer is due: a check that runs asks nothing.
-        m_fixture->app().LAST_VISIT = QString::number(newYearStamp);
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"pass"_s, QString::number(newYearStamp) } }));
         QPointer<DailyCheck> check = newCheck();
         if (ran)
             QVERIFY(!runCheck(check));

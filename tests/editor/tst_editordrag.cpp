@@ -351,7 +351,7 @@ private slots:
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();
-        app.bgImage = u"en/bg/9.jpg"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgimage"_s, u"en/bg/9.jpg"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/1/1f3e0.png"_s));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/2/2708-fe0f.png"_s));
         m_fixture->openEditor(EditorFixture::textRequest(u"I live in my dream home"_s, dpi == 160 ? 16 : 28));

@@ -273,7 +273,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), u"StartView"_s, 6000);
         QCOMPARE(m_fixture->app().navigator()->viewNames(), screens);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"767000000000"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"767000000000"_s);
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.first().target, QByteArray("/getnewsymbol.php?lang=en"));
     }
@@ -287,7 +287,7 @@ private slots:
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();
-        app.bgImage = u"en/bg/2.jpg"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgimage"_s, u"en/bg/2.jpg"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/1/1f3e0.png"_s));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/5/1f34e.png"_s));
         m_fixture->openEditor(EditorFixture::textRequest(u"Home is where I bloom"_s, dpi == 160 ? 16 : 28));

@@ -429,9 +429,9 @@ private slots:
         record.insert(u"text"_s, u"I keep my wishes in sight every day"_s);
         // The sample lies over the board's background: a plain colour on one screen, a picture on the other.
         if (dpi == 160)
-            m_fixture->app().bgColor = u"16777164"_s;
+            QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"16777164"_s } }));
         else
-            m_fixture->app().bgImage = u"en/bg/4.jpg"_s;
+            QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/4.jpg"_s } }));
         FontView *view = open(record);
         QWidget *window = m_fixture->app().window();
         QTest::qWait(20);

@@ -3,6 +3,7 @@
 #include "app/ViewCatalog.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
@@ -144,6 +145,24 @@ bool startAndWait(Main &app, int timeoutMs)
     // Let the first paint of the menu happen.
     QTest::qWait(10);
     return true;
+}
+
+bool setOptions(Main &app, const QVariantMap &columns)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+        assignments.append(column.key() + u" = ?"_s);
+        values.append(column.value());
+    }
+    auto written = std::make_shared<std::optional<bool>>();
+    app.conn->execute(u"UPDATE options SET "_s + assignments.join(u", "_s) + u" WHERE id = 1"_s, values, &app,
+        [written](const SqlResult &result) { *written = result.ok; });
+    if (!QTest::qWaitFor([written] { return written->has_value(); }) || !**written)
+        return false;
+    auto read = std::make_shared<std::optional<bool>>();
+    app.options().read(&app, [read](bool ok) { *read = ok; });
+    return QTest::qWaitFor([read] { return read->has_value(); }) && **read;
 }
 
 void tapWindowAt(QWidget *window, const QPoint &windowPos)

@@ -88,6 +88,9 @@ void addDpiClassRows(int highestDpi = 320);
 
 // Starts app and waits until its main menu shows.
 bool startAndWait(Main &app, int timeoutMs = 15000);
+// Writes columns of the app's options row into its database and has the app read the row again,
+// as a start of the app finds it; true once both are done.
+bool setOptions(Main &app, const QVariantMap &columns);
 
 // A press and release at pos of the widget that a finger at windowPos of window would hit.
 void tapWindowAt(QWidget *window, const QPoint &windowPos);
