@@ -53,6 +53,11 @@ bool DailyCheck::isPending() const
     return m_timer->isActive();
 }
 
+int DailyCheck::remainingMs() const
+{
+    return m_timer->remainingTime();
+}
+
 void DailyCheck::outliveScreen()
 {
     Main *app = Main::instance();

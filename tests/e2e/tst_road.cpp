@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(text->colorStringValue, QString::number(0xE11D48));
 
         // Saved: the board picture shows both elements.
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         TestSupport::tap(editor->saveButton());
         QTRY_COMPARE(top()->viewName(), u"SaveTemplateView"_s);
         const QString path = top()->request().value(u"nativePath"_s).toString();

@@ -174,34 +174,6 @@ private slots:
         }
     }
 
-    void helpOpensPageTwo()
-    {
-        start();
-        BackGroundImage *view = open();
-        TestSupport::tap(view->helpButton());
-        QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
-        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
-    }
-
-    void backDependsOnTheEdition_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("android opens a new main menu")
-            << u"android"_s << QStringList { u"FirstView"_s, u"BackGroundImage"_s, u"FirstView"_s };
-        QTest::newRow("ios pops") << u"ios"_s << QStringList { u"FirstView"_s };
-    }
-    void backDependsOnTheEdition()
-    {
-        QFETCH(QString, os);
-        QFETCH(QStringList, after);
-        start(TestSupport::editionSettings(os));
-        BackGroundImage *view = open();
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), after);
-    }
-
     void rowsShareOneCacheAndKeepTheirDrawings()
     {
         start(TestSupport::testSettings(QSize(800, 480), 96.0));

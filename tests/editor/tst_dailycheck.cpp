@@ -174,11 +174,15 @@ private slots:
     {
         startWith(json(offerJson));
         DailyCheck *check = newCheck(400);
+        QElapsedTimer clock;
+        clock.start();
         check->start();
         QVERIFY(check->isPending());
-        QTest::qWait(250);
+        QCoreApplication::processEvents();
         QCOMPARE(m_server->requests.size(), 0);
         QTRY_COMPARE(m_server->requests.size(), 1);
+        // Its timer never runs early, however slow the machine.
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!check->isPending());
     }
 
@@ -342,13 +346,16 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         check->start();
-        QTest::qWait(1500);
-        QVERIFY(check->isPending());
+        // Some time later, while the first wait runs, the second activation comes: it neither starts
+        // a second wait nor starts the first one again.
+        QTRY_VERIFY(check->remainingMs() >= 0 && check->remainingMs() < DailyCheck::START_DELAY_MS - 200);
+        const int remaining = check->remainingMs();
         check->start();
+        QVERIFY(check->remainingMs() <= remaining);
         QVERIFY(received.wait(5000));
-        const qint64 after = clock.elapsed();
-        QVERIFY2(after >= 2990 && after < 4000, qPrintable(QString::number(after)));
-        QTest::qWait(2000);
+        QVERIFY2(clock.elapsed() >= DailyCheck::START_DELAY_MS, qPrintable(QString::number(clock.elapsed())));
+        // No wait is left to ask again.
+        QVERIFY(!check->isPending());
         QCOMPARE(received.count(), 1);
         QCOMPARE(m_server->requests.size(), 1);
     }

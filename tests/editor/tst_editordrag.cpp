@@ -368,7 +368,7 @@ private slots:
         plane->setPos(area.width() * 0.55, area.height() * 0.12);
         text->setPos(area.width() * 0.2, area.height() * 0.62);
         voice->setPos(area.width() * 0.55, area.height() * 0.7);
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         // Turn the plane until it lies at the house's angle: a ray from each, while the finger is down.
         const QPointF centre = centreOf(plane);
         startTurn(*m_fixture, centre, 19);

@@ -299,7 +299,7 @@ private slots:
         house->setPos(area.width() * 0.15, area.height() * 0.2);
         apple->setPos(area.width() * 0.55, area.height() * 0.2);
         text->setPos(area.width() * 0.2, area.height() * 0.65);
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         const auto styleOf = [&](BoardElement *element, QRadioButton *kind, int value, quint32 color) {
             m_fixture->tap(centreOf(element));
             editor->openEffects();

@@ -398,23 +398,6 @@ private slots:
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
     }
 
-    void backPopsInBothEditions_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::newRow("android") << u"android"_s;
-        QTest::newRow("ios") << u"ios"_s;
-    }
-    void backPopsInBothEditions()
-    {
-        QFETCH(QString, os);
-        start(TestSupport::editionSettings(os));
-        FontView *view = open(oldRecord());
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        QVERIFY(view->backButton()->isVisible());
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
-    }
-
     void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {

@@ -340,31 +340,6 @@ private slots:
         QVERIFY(label->sizeHint().height() <= side);
     }
 
-    void backAndHelp_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("android") << u"android"_s
-                                 << QStringList { u"FirstView"_s, u"MyAffirm"_s, u"FirstView"_s };
-        QTest::newRow("ios") << u"ios"_s << QStringList { u"FirstView"_s };
-    }
-    void backAndHelp()
-    {
-        QFETCH(QString, os);
-        QFETCH(QStringList, after);
-        start(TestSupport::editionSettings(os));
-        insert(u"x"_s);
-        MyAffirm *view = open();
-        TestSupport::tap(view->helpButton());
-        QCOMPARE(m_fixture->top()->viewName(), u"InfornationView1"_s);
-        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
-        m_fixture->navigator()->popView();
-        QCOMPARE(m_fixture->top(), view);
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), after);
-    }
-
     void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {

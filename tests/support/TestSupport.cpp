@@ -3,6 +3,9 @@
 #include "app/ViewCatalog.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
+#include "editor/DesignScene.h"
+#include "editor/MyImage.h"
+#include "editor/TransformView.h"
 #include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
@@ -163,6 +166,16 @@ bool setOptions(Main &app, const QVariantMap &columns)
     auto read = std::make_shared<std::optional<bool>>();
     app.options().read(&app, [read](bool ok) { *read = ok; });
     return QTest::qWaitFor([read] { return read->has_value(); }) && **read;
+}
+
+bool boardShown(const TransformView &editor)
+{
+    const QList<BoardElement *> elements = editor.elementsInArea();
+    const bool whole = std::all_of(elements.cbegin(), elements.cend(), [](const BoardElement *element) {
+        const auto *picture = qobject_cast<const MyImage *>(element);
+        return element->opacity() == 1.0 && (!picture || picture->isLoaded());
+    });
+    return whole && (editor.bgImage.isEmpty() || editor.scene()->hasBackgroundPicture());
 }
 
 void tapWindowAt(QWidget *window, const QPoint &windowPos)

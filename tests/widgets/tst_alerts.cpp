@@ -127,7 +127,8 @@ private slots:
         wait.open(m_screen, true);
         for (const QPoint &where : { QPoint(5, 5), m_fixture->app().window()->rect().center() })
             TestSupport::tapWindowAt(m_fixture->app().window(), where);
-        QTest::qWait(300);
+        // Pop-ups close without fading here: a close would have come with the taps' events.
+        QCoreApplication::processEvents();
         QVERIFY(wait.isOpen());
         QCOMPARE(closed.count(), 0);
         wait.close();

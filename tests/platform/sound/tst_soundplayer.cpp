@@ -162,16 +162,14 @@ private slots:
         if (!hasAudioOutput())
             QSKIP("No audio output device: start the PulseAudio test rig (scripts/test) to play sounds.");
         const QString shortOne = storeTone(u"short.mp3"_s, 0.5);
-        const QString longOne = storeTone(u"long.mp3"_s, 4.0);
+        // Far longer than the wait below: an end within it is the short one's.
+        const QString longOne = storeTone(u"long.mp3"_s, 60.0);
         QSignalSpy ended(m_player.get(), &SoundPlayer::ended);
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(m_player->play(shortOne));
         QVERIFY(m_player->play(longOne));
         // The older playback is not stopped by the newer one.
         QCOMPARE(m_player->playbackCount(), 2);
-        QVERIFY(ended.wait(10000));
-        QVERIFY2(clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(ended.wait(20000));
         QVERIFY(!m_player->isPlaying());
         QCOMPARE(m_player->playbackCount(), 0);
         QTest::qWait(4000);
