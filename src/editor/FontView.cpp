@@ -101,12 +101,6 @@ QSlider::handle:horizontal {
 )"_s.arg(px(6), px(3), px(1), px(22), u"-"_s + px(9), px(11));
 }
 
-// The style a record shows; what it lacks shows as empty.
-TextStyle shownStyle(const QVariantMap &record)
-{
-    return TextStyleRecord::style(record, TextStyle { {}, {}, {}, 0, 0 });
-}
-
 int sizeOf(const TextStyle &style)
 {
     return int(std::lround(style.size));
@@ -286,7 +280,7 @@ void FontView::activate()
 
     // Controls set from the record are no choice of the user's: nothing flows back into the record.
     const QSignalBlocker sliderBlocker(m_sizeSlider);
-    const TextStyle style = shownStyle(m_record);
+    const TextStyle style = TextStyleRecord::style(m_record);
     m_radiogroup1->setExclusive(false);
     for (QAbstractButton *radio : m_radiogroup1->buttons())
         radio->setChecked(radio->property("value").toString() == style.family);
@@ -341,7 +335,7 @@ void FontView::colorChosen()
 
 void FontView::showSampleStyle()
 {
-    const TextStyle style = shownStyle(m_record);
+    const TextStyle style = TextStyleRecord::style(m_record);
     const QString family = FontLibrary::qtFamily(style.family);
     const bool bold = style.weight == u"bold";
     const bool italic = style.style == u"italic";

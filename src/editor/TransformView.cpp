@@ -483,7 +483,7 @@ void TransformView::restyle(const QVariantMap &record)
     if (!text)
         return;
     // The record's style replaces the whole style: what it lacks is empty, not kept.
-    text->setTextStyle(TextStyleRecord::style(record, TextStyle { {}, {}, {}, 0, 0 }));
+    text->setTextStyle(TextStyleRecord::style(record));
     if (const QString type = record.value(TextStyleRecord::effectTypeKey).toString(); !type.isEmpty()) {
         text->filtertype = type;
         text->filtercolor

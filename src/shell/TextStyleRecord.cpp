@@ -59,6 +59,11 @@ TextStyle TextStyleRecord::style(const QVariantMap &record, const TextStyle &bas
     return style;
 }
 
+TextStyle TextStyleRecord::style(const QVariantMap &record)
+{
+    return style(record, TextStyle { {}, {}, {}, 0, 0 });
+}
+
 void TextStyleRecord::setStyle(QVariantMap &record, const TextStyle &style)
 {
     setFamily(record, style.family);

@@ -46,8 +46,10 @@ public:
     static QString uid(const QVariantMap &record);
     static QString text(const QVariantMap &record);
 
-    // The style the record gives; a key it lacks keeps the value of base.
+    // The style the record gives; a key it lacks keeps the value of base, or reads as empty (no
+    // family, weight or style, size 0, black).
     static TextStyle style(const QVariantMap &record, const TextStyle &base);
+    static TextStyle style(const QVariantMap &record);
     static void setStyle(QVariantMap &record, const TextStyle &style);
     static void setFamily(QVariantMap &record, const QString &family);
     static void setWeight(QVariantMap &record, const QString &weight);
