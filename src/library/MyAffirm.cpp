@@ -101,7 +101,7 @@ void MyAffirm::listRows()
 QList<QVariantMap> MyAffirm::newestFirst(QList<QVariantMap> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
-        return a.value(u"id"_s).toLongLong() > b.value(u"id"_s).toLongLong();
+        return a.value(OwnTextsStore::idKey).toLongLong() > b.value(OwnTextsStore::idKey).toLongLong();
     });
     return rows;
 }
@@ -123,9 +123,9 @@ void MyAffirm::showRows(const QList<QVariantMap> &rows)
     m_affList->clear();
     const int width = rowWidth();
     for (const QVariantMap &row : rows) {
-        const QString text = row.value(u"text"_s).toString();
+        const QString text = row.value(OwnTextsStore::textKey).toString();
         auto *item = new QListWidgetItem(m_affList);
-        item->setData(IdRole, row.value(u"id"_s));
+        item->setData(IdRole, row.value(OwnTextsStore::idKey));
         item->setData(TextRole, text);
         item->setData(Qt::AccessibleTextRole, text);
         MyAffirmItemRenderer *renderer = makeRow(text);

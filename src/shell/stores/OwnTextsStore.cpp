@@ -22,7 +22,7 @@ void OwnTextsStore::add(const QString &text, QObject *receiver, const Done &done
     m_connection.execute(u"INSERT INTO myaffirm (text) VALUES (?)"_s, { text }, receiver,
         [this, text, done](const SqlResult &result) {
             if (result.ok)
-                m_rows.append({ { u"id"_s, result.lastInsertId }, { u"text"_s, text } });
+                m_rows.append({ { idKey, result.lastInsertId }, { textKey, text } });
             done(result.ok);
         });
 }
@@ -32,7 +32,7 @@ void OwnTextsStore::remove(const QVariant &id, QObject *receiver, const Done &do
     m_connection.execute(
         u"DELETE FROM myaffirm WHERE id = ?"_s, { id }, receiver, [this, id, done](const SqlResult &result) {
             if (result.ok) {
-                m_rows.removeIf([&id](const QVariantMap &row) { return row.value(u"id"_s) == id; });
+                m_rows.removeIf([&id](const QVariantMap &row) { return row.value(idKey) == id; });
             }
             done(result.ok);
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -16,6 +17,10 @@ class OwnTextsStore final
 {
 public:
     using Done = std::function<void(bool ok)>;
+
+    // The fields of a row.
+    static inline const QString idKey = QStringLiteral("id");
+    static inline const QString textKey = QStringLiteral("text");
 
     explicit OwnTextsStore(AsyncConnection &connection);
 
