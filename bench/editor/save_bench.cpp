@@ -6,8 +6,8 @@
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/DeviceScreen.h"
-#include "platform/FilterEffect.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>

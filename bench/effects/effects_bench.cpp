@@ -3,7 +3,7 @@
 // a glow on the element and without one. The goal: the glow costs at most 1.5 times the plain
 // redraw. A third run changes the glow every frame, so it is blurred every frame, to show what the
 // effect's cache saves.
-#include "platform/FilterEffect.h"
+#include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "BackgroundItemRenderer.h"
 
-#include "platform/DeviceScreen.h"
-#include "platform/PictureCache.h"
-#include "platform/PictureLoader.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
 
 #include <QPainter>
 #include <QPainterPath>

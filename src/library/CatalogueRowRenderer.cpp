@@ -1,8 +1,8 @@
 #include "CatalogueRowRenderer.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PictureLoader.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/PictureLoader.h"
 
 CatalogueRowRenderer::CatalogueRowRenderer(
     qsizetype drawingBudget, QPainter::RenderHints hints, QObject *parent)

@@ -1,15 +1,17 @@
 #include "FirstView.h"
 
-#include "ImageButton.h"
+#include "ExitView.h"
 #include "Main.h"
-#include "MyBorderSkin.h"
-#include "platform/BackKeyEvent.h"
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
+#include "ScreenNames.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/BackKeyEvent.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "widgets/ImageButton.h"
+#include "widgets/MyBorderSkin.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -39,7 +41,7 @@ QPushButton *menuButton(QWidget *parent, const QString &objectName, const QStrin
 
 FirstView::FirstView()
 {
-    setObjectName(u"FirstView"_s);
+    setObjectName(ScreenNames::firstView);
 
     m_exitBtn = new QPushButton(this);
     m_exitBtn->setObjectName(u"exitBtn"_s);
@@ -92,11 +94,12 @@ FirstView::FirstView()
         m_con->contentGroup(), u"newBoardBtn"_s, u"MENU_NEW_BOARD"_s, u"menu_new.png"_s, u"primary"_s);
     connect(m_newBoard, &QPushButton::clicked, this, [this] {
         Main::instance()->currTemplate.clear();
-        navigator()->pushView(u"SecondView"_s);
+        navigator()->pushView(ScreenNames::secondView);
     });
     m_templates = menuButton(
         m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, u"menu_templates.png"_s, QString());
-    connect(m_templates, &QPushButton::clicked, this, [this] { navigator()->pushView(u"TemplateView"_s); });
+    connect(m_templates, &QPushButton::clicked, this,
+        [this] { navigator()->pushView(ScreenNames::templateView); });
     menu->addWidget(m_newBoard);
     menu->addWidget(m_templates);
     menu->addSpacing(DeviceScreen::scaled(4));
@@ -104,15 +107,18 @@ FirstView::FirstView()
     m_options = new ImageButton(m_con->contentGroup());
     m_options->setObjectName(u"optionsBtn"_s);
     m_options->setSource(u"icons/options.png"_s);
-    connect(m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(u"OptionsView"_s); });
+    connect(
+        m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::optionsView); });
     m_help = new ImageButton(m_con->contentGroup());
     m_help->setObjectName(u"helpBtn"_s);
     m_help->setSource(u"icons/help.png"_s);
-    connect(m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(u"InfornationView"_s); });
+    connect(
+        m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::informationView); });
     m_otherApps = new ImageButton(m_con->contentGroup());
     m_otherApps->setObjectName(u"otherAppsBtn"_s);
     m_otherApps->setSource(u"icons/other_apps.png"_s);
-    connect(m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(u"AdvView"_s); });
+    connect(
+        m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::advView); });
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(DeviceScreen::scaled(8));
@@ -163,5 +169,5 @@ void FirstView::backKeyPressed(BackKeyEvent &event)
     if (!m_handlesBackKey)
         return;
     event.preventDefault();
-    navigator()->pushView(u"ExitView"_s);
+    navigator()->pushView(ExitView::screenName);
 }

@@ -1,0 +1,36 @@
+#include "shell/Main.h"
+
+#include "ViewCatalog.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quentaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));
+
+    Main app;
+    if (const QString problem = app.installProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "quentaro: %s\n", qPrintable(problem));
+        return 2;
+    }
+    // For start-up measurements and smoke checks: leave once the main menu has been drawn.
+    if (QApplication::arguments().contains(QStringLiteral("--exit-when-ready"))) {
+        QObject::connect(&app, &Main::mainMenuShown, &app, [&app, &sinceStart] {
+            app.window()->repaint();
+            std::printf("ready %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    }
+    app.start(ViewCatalog::registerAll);
+    return QApplication::exec();
+}

@@ -1,0 +1,98 @@
+#include "PictureLoader.h"
+
+#include "PictureCache.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+PictureLoader::PictureLoader(QObject *parent) : QObject(parent)
+{ }
+
+PictureLoader &PictureLoader::shared()
+{
+    static QPointer<PictureLoader> loader;
+    if (!loader)
+        loader = new PictureLoader(QCoreApplication::instance());
+    return *loader;
+}
+
+bool PictureLoader::isWebAddress(const QString &source)
+{
+    return source.startsWith(u"http://", Qt::CaseInsensitive)
+        || source.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
+QString PictureLoader::webAddressOnly(const QString &address)
+{
+    return isWebAddress(address) ? address : QString();
+}
+
+std::optional<QString> PictureLoader::localFile(const QString &source)
+{
+    if (source.isEmpty() || isWebAddress(source))
+        return std::nullopt;
+    if (StorageUrl::isStorageUrl(source))
+        return StorageUrl::toFilePath(source);
+    if (source.startsWith(u"file:", Qt::CaseInsensitive)) {
+        const QUrl url(source);
+        if (!url.isLocalFile())
+            return std::nullopt;
+        return url.toLocalFile();
+    }
+    return Storage::installPath(source);
+}
+
+QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
+{
+    if (cache) {
+        if (const auto cached = cache->find(source))
+            return *cached;
+    }
+    const auto file = localFile(source);
+    if (!file)
+        return {};
+    QImageReader reader(*file);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (cache)
+        cache->insert(source, picture);
+    return picture;
+}
+
+void PictureLoader::load(const QString &source, PictureCache *cache, QObject *receiver, Handler handler)
+{
+    if (cache) {
+        if (const auto cached = cache->find(source)) {
+            handler(*cached);
+            return;
+        }
+    }
+    if (!isWebAddress(source)) {
+        handler(loadLocal(source, cache));
+        return;
+    }
+    // One request per address, however many components wait for it.
+    const bool alreadyFetching = m_waiting.contains(source);
+    m_waiting[source].append(Waiter { receiver, receiver != nullptr, cache, std::move(handler) });
+    if (alreadyFetching)
+        return;
+    m_http.get(QUrl(source, QUrl::TolerantMode), HttpClient::PICTURE_REPLY, this,
+        [this, source](const HttpReply &reply) { fetched(source, reply); });
+}
+
+void PictureLoader::fetched(const QString &source, const HttpReply &reply)
+{
+    const QList<Waiter> waiters = m_waiting.take(source);
+    const QImage picture = reply.ok ? QImage::fromData(reply.body) : QImage();
+    for (const Waiter &waiter : waiters) {
+        if (waiter.cache)
+            waiter.cache->insert(source, picture);
+        if (!waiter.tied || waiter.receiver)
+            waiter.handler(picture);
+    }
+}
