@@ -4,11 +4,24 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageUrl.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The kinds of picture the app reads: its own boards and pictures are JPEG or PNG, and pictures of
+// the web come as these.
+bool isTakenFormat(const QByteArray &format)
+{
+    return format == "jpeg" || format == "png" || format == "gif" || format == "bmp";
+}
+
+} // namespace
 
 PictureLoader::PictureLoader(QObject *parent) : QObject(parent)
 { }
@@ -47,6 +60,16 @@ std::optional<QString> PictureLoader::localFile(const QString &source)
     return Storage::installPath(source);
 }
 
+QImage PictureLoader::decode(QIODevice *device, bool applyOrientation)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    if (!isTakenFormat(reader.format()))
+        return {};
+    reader.setAutoTransform(applyOrientation);
+    return reader.read();
+}
+
 QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
 {
     if (cache) {
@@ -56,9 +79,8 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     const auto file = localFile(source);
     if (!file)
         return {};
-    QImageReader reader(*file);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    QFile device(*file);
+    const QImage picture = device.open(QIODevice::ReadOnly) ? decode(&device, true) : QImage();
     if (cache)
         cache->insert(source, picture);
     return picture;
@@ -88,7 +110,13 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
 void PictureLoader::fetched(const QString &source, const HttpReply &reply)
 {
     const QList<Waiter> waiters = m_waiting.take(source);
-    const QImage picture = reply.ok ? QImage::fromData(reply.body) : QImage();
+    QImage picture;
+    if (reply.ok) {
+        QBuffer body;
+        body.setData(reply.body);
+        body.open(QIODevice::ReadOnly);
+        picture = decode(&body, false);
+    }
     for (const Waiter &waiter : waiters) {
         if (waiter.cache)
             waiter.cache->insert(source, picture);

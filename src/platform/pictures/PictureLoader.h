@@ -12,6 +12,7 @@
 #include <optional>
 
 class PictureCache;
+class QIODevice;
 
 // Decodes pictures from every kind of source the app names: paths of the install folder
 // ("en/bg/1.jpg", "/icons/_114.png"), storage URLs, file: URLs and web addresses (http, https).
@@ -34,6 +35,12 @@ public:
     // The local file a source names, or nullopt for web addresses and for paths that would leave
     // their folder.
     static std::optional<QString> localFile(const QString &source);
+
+    // Decodes the picture that device holds when its content is of a kind the app takes (JPEG, PNG,
+    // GIF, BMP), whatever a name or a server says it is; a null picture otherwise. Other kinds are
+    // not decoded at all: an SVG picture, for one, may draw files of this device into itself.
+    // applyOrientation turns the picture as its EXIF orientation says.
+    static QImage decode(QIODevice *device, bool applyOrientation);
 
     // Decodes a local source at once (through the cache when one is given); a null picture when the
     // source is not local or cannot be decoded.

@@ -131,6 +131,49 @@ private slots:
         QCOMPARE(image.sourceWidth(), 0);
     }
 
+    // Only pictures of the kinds the app takes are decoded, judged by their content: an SVG drawing,
+    // whatever its name, would draw a picture file of this device into itself (and from there into a
+    // board that may be published).
+    void aDrawingThatNamesAFileOfTheDeviceLoadsNothing_data()
+    {
+        QTest::addColumn<bool>("fromTheWeb");
+        QTest::newRow("from the web") << true;
+        QTest::newRow("an own picture") << false;
+    }
+    void aDrawingThatNamesAFileOfTheDeviceLoadsNothing()
+    {
+        QFETCH(bool, fromTheWeb);
+        const QString secret = Storage::storageDir() + u"/boards/secret.png"_s;
+        QVERIFY(QDir().mkpath(Storage::storageDir() + u"/boards"_s));
+        QFile secretFile(secret);
+        QVERIFY(secretFile.open(QIODevice::WriteOnly));
+        secretFile.write(pngOf({ 40, 40 }, Qt::red));
+        secretFile.close();
+        const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' "
+                                   "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
+                                   "<image width='40' height='40' xlink:href='"
+            + secret.toUtf8() + "'/></svg>";
+        QString source;
+        if (fromTheWeb) {
+            m_server.reply("GET", "/drawing.png", FakeHttpResponse { 200, "image/png", drawing, false });
+            source = m_server.baseUrl() + u"/drawing.png"_s;
+        } else {
+            QVERIFY(QDir().mkpath(Storage::storageDir() + u"/mysymbols"_s));
+            QFile own(Storage::storageDir() + u"/mysymbols/mydrawing.png"_s);
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write(drawing);
+            own.close();
+            source = StorageUrl::fromRelativePath(u"mysymbols/mydrawing.png"_s);
+        }
+
+        BitmapImage image;
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(source);
+        QVERIFY(failed.count() == 1 || failed.wait());
+        QVERIFY(!image.isLoaded());
+        QVERIFY(image.picture().isNull());
+    }
+
     // A picture reply past its bound loads nothing, and is read no further than the bound.
     void aPictureReplyPastItsBoundLoadsNothing_data()
     {
