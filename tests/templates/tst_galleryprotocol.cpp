@@ -299,6 +299,9 @@ private slots:
         QTest::newRow("script") << u"javascript:alert(1)"_s << QString();
         QTest::newRow("no host") << u"http:///x.jpg"_s << QString();
         QTest::newRow("relative") << u"uploads/1.jpg"_s << QString();
+        // The address as it is loaded, which it would not be with the blanks of a laid-out reply.
+        QTest::newRow("blanks around")
+            << u"\n    http://gallery.example.org/b/1.jpg \n"_s << u"http://gallery.example.org/b/1.jpg"_s;
     }
     void onlyWebAddressesAreKeptForBoardPictures()
     {
@@ -382,6 +385,8 @@ private slots:
         QVERIFY(!GalleryReplies::readServerCheck("<html>ok</html>"));
 
         QCOMPARE(GalleryReplies::readBoardPicture("base=gallery.example.org%2Fb%2F&filename=F00.jpg"),
+            std::optional<QString>(u"http://gallery.example.org/b/F00.jpg"_s));
+        QCOMPARE(GalleryReplies::readBoardPicture("base=+gallery.example.org%2Fb%2F&filename=F00.jpg%0A+"),
             std::optional<QString>(u"http://gallery.example.org/b/F00.jpg"_s));
         QVERIFY(!GalleryReplies::readBoardPicture("base=gallery.example.org%2Fb%2F"));
         QVERIFY(!GalleryReplies::readBoardPicture("filename=F00.jpg"));
