@@ -38,7 +38,7 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         { ScreenNames::shareItView, u"TITLE_SEND_EMAIL"_s },
     } };
     for (const auto &[name, titleKey] : pending)
-        navigator.registerView(name, [titleKey] { return new PlaceholderView(titleKey); });
+        navigator.registerView(name, [key = titleKey] { return new PlaceholderView(key); });
     navigator.registerView(ScreenNames::transformView, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
