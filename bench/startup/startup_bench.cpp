@@ -1,6 +1,8 @@
-// Measures the time from starting the app's process until its main menu has been drawn (with no
-// splash wait and the shipped catalogue), against the same for a bare Qt window. Each is started
-// many times, alternating, and the medians are compared: the goal is at most 1.5 times the window.
+// Measures the time from starting the app's process until its main menu has reached the screen (with
+// no splash wait and the shipped catalogue), against the same for a bare Qt window that draws a line
+// of text, as every screen of the app does. Both are ready once their first paint has reached the
+// exposed window. Each is started many times, alternating, and the medians are compared: the goal is
+// at most 1.3 times the window with text.
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -31,7 +34,7 @@ double timeOne(const QString &program, const QStringList &arguments, const QProc
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 40;
 
     QTemporaryDir home;
     QFile config(home.filePath(QStringLiteral("quentaro.ini")));
@@ -74,14 +77,17 @@ int main(int argc, char *argv[])
         textRuns.append(text);
     }
 
-    const double bareMedian = Bench::median(bareRuns);
+    const double textMedian = Bench::median(textRuns);
+    const double firstMedian = Bench::median(firstRuns);
+    const double laterMedian = Bench::median(laterRuns);
     std::printf("starts per program: %d\n", rounds);
-    std::printf("bare Qt window:         %7.1f ms (median)\n", bareMedian);
-    std::printf("same with a text label: %7.1f ms (median)\n", Bench::median(textRuns));
-    std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", Bench::median(firstRuns),
-        Bench::median(firstRuns) / bareMedian);
-    std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", Bench::median(laterRuns),
-        Bench::median(laterRuns) / bareMedian);
-    std::printf("goal: at most 1.50 x the window\n");
+    std::printf("bare Qt window:            %7.1f ms (median)\n", Bench::median(bareRuns));
+    std::printf("same drawing a text label: %7.1f ms (median)\n", textMedian);
+    std::printf("app, first start:          %7.1f ms (median), %.2f x the window with text\n", firstMedian,
+        firstMedian / textMedian);
+    std::printf("app, later start:          %7.1f ms (median), %.2f x the window with text\n", laterMedian,
+        laterMedian / textMedian);
+    std::printf("goal: at most 1.30 x the window with text: %s\n",
+        std::max(firstMedian, laterMedian) <= 1.3 * textMedian ? "met" : "NOT met");
     return 0;
 }
