@@ -10,6 +10,30 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The decoder a file's name promises; empty when the name promises none.
+QByteArray namedFormat(const QString &file)
+{
+    if (file.endsWith(u".png", Qt::CaseInsensitive))
+        return "png";
+    if (file.endsWith(u".jpg", Qt::CaseInsensitive) || file.endsWith(u".jpeg", Qt::CaseInsensitive))
+        return "jpeg";
+    return {};
+}
+
+QImage read(const QString &file, const QByteArray &format)
+{
+    QImageReader reader(file, format);
+    // With a format named, a reader that may detect formats still asks every plugin whether it
+    // reads that format, which loads them all.
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
 PictureLoader::PictureLoader(QObject *parent) : QObject(parent)
 { }
 
@@ -56,11 +80,18 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     const auto file = localFile(source);
     if (!file)
         return {};
-    QImageReader reader(*file);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = decodeFile(*file);
     if (cache)
         cache->insert(source, picture);
+    return picture;
+}
+
+QImage PictureLoader::decodeFile(const QString &file)
+{
+    const QByteArray format = namedFormat(file);
+    QImage picture = read(file, format);
+    if (picture.isNull() && !format.isEmpty())
+        picture = read(file, QByteArray());
     return picture;
 }
 

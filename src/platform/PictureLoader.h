@@ -35,6 +35,11 @@ public:
     // their folder.
     static std::optional<QString> localFile(const QString &source);
 
+    // Decodes a picture file. A name ending in ".png" or ".jpg" is read with that decoder alone, not
+    // by probing every image plugin the system has; should the content be of another kind, the
+    // content decides. A null picture when the file cannot be decoded.
+    static QImage decodeFile(const QString &file);
+
     // Decodes a local source at once (through the cache when one is given); a null picture when the
     // source is not local or cannot be decoded.
     QImage loadLocal(const QString &source, PictureCache *cache = nullptr);

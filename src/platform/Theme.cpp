@@ -2,13 +2,20 @@
 
 #include "DeviceScreen.h"
 #include "FontLibrary.h"
+#include "PictureLoader.h"
 #include "Storage.h"
+
+#include <QPixmap>
 
 using namespace Qt::Literals::StringLiterals;
 
 QIcon Theme::icon(const QString &fileName)
 {
-    return QIcon(Storage::installPath(u"icons/"_s + fileName).value_or(QString()));
+    const auto file = Storage::installPath(u"icons/"_s + fileName);
+    if (!file)
+        return {};
+    const QImage picture = PictureLoader::decodeFile(*file);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QFont Theme::font(double pixelsAt160, bool bold)

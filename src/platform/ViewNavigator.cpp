@@ -28,6 +28,11 @@ ViewNavigator::~ViewNavigator()
 
 void ViewNavigator::registerView(const QString &name, Factory factory)
 {
+    m_factories.insert(name, [factory = std::move(factory)](QWidget *) { return factory(); });
+}
+
+void ViewNavigator::registerView(const QString &name, HostedFactory factory)
+{
     m_factories.insert(name, std::move(factory));
 }
 
@@ -73,7 +78,7 @@ void ViewNavigator::run(std::function<void()> operation)
 
 View *ViewNavigator::create(Entry &entry)
 {
-    View *view = m_factories.value(entry.name)();
+    View *view = m_factories.value(entry.name)(m_stack->parentWidget());
     view->m_viewName = entry.name;
     view->m_navigator = this;
     view->setData(entry.data);

@@ -37,7 +37,7 @@ QPushButton *menuButton(QWidget *parent, const QString &objectName, const QStrin
 
 } // namespace
 
-FirstView::FirstView()
+FirstView::FirstView(QWidget *parent) : View(parent)
 {
     setObjectName(u"FirstView"_s);
 

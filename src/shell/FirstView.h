@@ -13,7 +13,7 @@ class FirstView final : public View
     Q_OBJECT
 
 public:
-    FirstView();
+    explicit FirstView(QWidget *parent = nullptr);
 
     void backKeyPressed(BackKeyEvent &event) override;
 

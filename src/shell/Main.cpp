@@ -77,8 +77,6 @@ Main::Main(const Settings &settings, QObject *parent)
     DeviceScreen::setDensity(settings.screenDensity);
     DeviceScreen::setApplicationDpi(CustomRuntimeDPIProvider().runtimeDPI());
 
-    const QString install = Storage::installDir();
-    FontLibrary::registerAppFonts(install);
     if (const auto bundle = Storage::installPath(LOCALE_DIR + u"/strings.properties"_s))
         m_stringsLoaded = m_strings.load(*bundle);
 
@@ -175,6 +173,11 @@ void Main::setStart(const QString &stamp)
 
 void Main::start()
 {
+    // The main database opens and is read on its own thread while the fonts and the window are set
+    // up here.
+    applyEditionValues();
+    openMainDatabase();
+    FontLibrary::registerAppFonts(Storage::installDir());
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setFont(Theme::font(16));
@@ -204,9 +207,6 @@ void Main::start()
             m_settings.splashMinimumMs);
     }
     m_window->show();
-
-    applyEditionValues();
-    openMainDatabase();
     // Added to the stage once the window has been shown; nothing waits for that.
     QMetaObject::invokeMethod(this, &Main::addedToStage, Qt::QueuedConnection);
 }
@@ -235,7 +235,8 @@ void Main::openMainDatabase()
                 qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
                 m_mainDatabaseFailed = true;
                 tellUser(text(u"DB_MAIN_FAILED"_s));
-                pushMainMenu();
+                // The failure may come before the window is made; the menu follows once it is.
+                QMetaObject::invokeMethod(this, &Main::pushMainMenu, Qt::QueuedConnection);
                 return;
             }
             if (result.outcome == WorkingDatabase::Outcome::Recovered) {

@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(u"FirstView"_s, [] { return new FirstView; });
+    navigator.registerView(u"FirstView"_s, [](QWidget *host) { return new FirstView(host); });
     navigator.registerView(u"ExitView"_s, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.

@@ -82,6 +82,32 @@ private slots:
         QCOMPARE(QSize(image.sourceWidth(), image.sourceHeight()), size);
     }
 
+    // A file's name names its decoder, but a file whose content is of another kind still decodes.
+    void theContentDecidesWhenTheNameIsWrong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG named .png") << u"right.png"_s << QByteArray("PNG");
+        QTest::newRow("JPEG named .png") << u"jpeg.png"_s << QByteArray("JPEG");
+        QTest::newRow("PNG named .jpg") << u"png.jpg"_s << QByteArray("PNG");
+        QTest::newRow("PNG named .JPEG") << u"png.JPEG"_s << QByteArray("PNG");
+        QTest::newRow("PNG without a suffix") << u"nosuffix"_s << QByteArray("PNG");
+    }
+    void theContentDecidesWhenTheNameIsWrong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QImage written(16, 9, QImage::Format_RGB32);
+        written.fill(Qt::red);
+        const QString file = Storage::storageDir() + u'/' + name;
+        QVERIFY(written.save(file, format.constData()));
+        const QImage read = PictureLoader::decodeFile(file);
+        QCOMPARE(read.size(), QSize(16, 9));
+        QVERIFY(qAbs(read.pixelColor(8, 4).red() - 255) < 8);
+        QCOMPARE(
+            PictureLoader::shared().loadLocal(QUrl::fromLocalFile(file).toString()).size(), QSize(16, 9));
+    }
+
     void aWebPictureLoadsOnceForAllWhoShareTheCache()
     {
         PictureCache cache;

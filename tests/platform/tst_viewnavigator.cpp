@@ -96,6 +96,27 @@ private slots:
         QCOMPARE(first->viewName(), u"Kept"_s);
     }
 
+    // A view may be built straight into the navigator, and is then shown and activated the same way.
+    void aHostedViewIsBuiltInsideTheNavigator()
+    {
+        QWidget *parentAtBirth = nullptr;
+        m_navigator->registerView(u"Hosted"_s, [&parentAtBirth](QWidget *host) {
+            auto *view = new ProbeView(View::Lifetime::KeptWhileCovered);
+            view->setParent(host);
+            parentAtBirth = view->parentWidget();
+            return view;
+        });
+        m_navigator->pushView(u"Hosted"_s);
+        View *view = m_navigator->activeView();
+        QVERIFY(view);
+        QVERIFY(parentAtBirth);
+        QVERIFY(m_navigator->isAncestorOf(parentAtBirth));
+        QCOMPARE(view->parentWidget(), parentAtBirth);
+        QVERIFY(view->isVisible());
+        QCOMPARE(probe(view)->activations, 1);
+        QCOMPARE(view->viewName(), u"Hosted"_s);
+    }
+
     void popShowsTheKeptViewAgainAndActivatesIt()
     {
         m_navigator->pushView(u"Kept"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
