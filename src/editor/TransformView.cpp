@@ -1000,7 +1000,8 @@ void TransformView::timerTick()
     app->bd = picture;
     navigator()->pushView(u"SaveTemplateView"_s, *saved);
     if (app->device().canAddToGallery()) {
-        app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
+        app->device().addToGallery(
+            picture, saved->value(u"fileName"_s).toString(), saved->value(u"nativePath"_s).toString());
         return;
     }
     // Shown over the after-save screen, which is on top by now.

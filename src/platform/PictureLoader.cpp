@@ -95,6 +95,14 @@ QImage PictureLoader::decodeFile(const QString &file)
     return picture;
 }
 
+QImage PictureLoader::forDrawing(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    return picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 void PictureLoader::load(const QString &source, PictureCache *cache, QObject *receiver, Handler handler)
 {
     if (cache) {

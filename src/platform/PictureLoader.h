@@ -40,6 +40,10 @@ public:
     // content decides. A null picture when the file cannot be decoded.
     static QImage decodeFile(const QString &file);
 
+    // picture in the form the screen and the board draw fastest: with its alpha premultiplied, or
+    // without an alpha channel where it has none. The pixels drawn stay the same.
+    static QImage forDrawing(const QImage &picture);
+
     // Decodes a local source at once (through the cache when one is given); a null picture when the
     // source is not local or cannot be decoded.
     QImage loadLocal(const QString &source, PictureCache *cache = nullptr);
