@@ -8,8 +8,8 @@
 #include "library/SymbolsItems.h"
 #include "library/SymbolsView.h"
 #include "platform/ActionBar.h"
-#include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
+#include "platform/ScaledPictureCache.h"
 #include "platform/ViewNavigator.h"
 #include "shell/AlertPanel.h"
 #include "shell/BackButton.h"
@@ -584,7 +584,8 @@ private slots:
         const QModelIndex first = list->model()->index(0, 0);
         QVERIFY(view->renderer()->hasDrawing(first));
         const QString file = first.data(SymbolsItems::FileRole).toString();
-        QVERIFY(CatalogueScreens::pictureCache().find(file).has_value());
+        const QSize shownSize = view->renderer()->pictureRect(list->visualRect(first)).size();
+        QVERIFY(CatalogueScreens::scaledPictures().isMade(file, shownSize, ScaledPictureCache::Fit::Inside));
         // Drawn twice, a row is the same bitmap: the second time it is copied, not drawn.
         QCOMPARE(view->renderer()->drawing(first).cacheKey(), view->renderer()->drawing(first).cacheKey());
         // What the list shows at the picture's middle is the picture's middle.

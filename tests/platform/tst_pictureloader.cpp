@@ -2,6 +2,7 @@
 #include "platform/HttpClient.h"
 #include "platform/PictureCache.h"
 #include "platform/PictureLoader.h"
+#include "platform/ScaledPictureCache.h"
 #include "platform/Storage.h"
 #include "platform/StorageUrl.h"
 #include "support/FakeHttpServer.h"
@@ -213,6 +214,65 @@ private slots:
         delete image;
         QTRY_COMPARE(m_server.requests.size(), 1);
         QTest::qWait(100);
+    }
+
+    // Pictures made ahead on worker threads are exactly those made on the spot.
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("made");
+        const int inside = int(ScaledPictureCache::Fit::Inside);
+        const int cover = int(ScaledPictureCache::Fit::Cover);
+        QTest::newRow("icon inside") << u"icons/_114.png"_s << QSize(64, 40) << inside << QSize(40, 40);
+        QTest::newRow("background inside")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << inside << QSize(200, 150);
+        QTest::newRow("background covering")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << cover << QSize(266, 200);
+    }
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSize, pixels);
+        QFETCH(int, fit);
+        QFETCH(QSize, made);
+        const auto how = ScaledPictureCache::Fit(fit);
+        ScaledPictureCache ahead(8 * 1024 * 1024);
+        QSignalSpy ready(&ahead, &ScaledPictureCache::made);
+        ahead.prepare(source, pixels, how);
+        // Asked twice, it is made once.
+        ahead.prepare(source, pixels, how);
+        QVERIFY(ready.wait());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().first().toString(), source);
+        QVERIFY(ahead.isMade(source, pixels, how));
+        QVERIFY(!ahead.isMade(source, pixels + QSize(1, 1), how));
+
+        ScaledPictureCache atOnce(8 * 1024 * 1024);
+        const QImage expected = atOnce.picture(source, pixels, how);
+        QCOMPARE(expected.size(), made);
+        QCOMPARE(ahead.picture(source, pixels, how), expected);
+        const QImage direct = PictureLoader::shared().loadLocal(source).scaled(pixels,
+            how == ScaledPictureCache::Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+            Qt::SmoothTransformation);
+        QCOMPARE(expected, direct);
+
+        ahead.clear();
+        QCOMPARE(ahead.count(), 0);
+        QVERIFY(!ahead.isMade(source, pixels, how));
+    }
+
+    void aScaledPictureThatCannotBeMadeIsNull()
+    {
+        ScaledPictureCache pictures(1024 * 1024);
+        QSignalSpy ready(&pictures, &ScaledPictureCache::made);
+        pictures.prepare(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside);
+        QVERIFY(ready.wait());
+        QVERIFY(
+            pictures.picture(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
+        QVERIFY(
+            pictures.picture(u"../../etc/passwd"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
     }
 
     void theCacheKeepsWithinItsBudget()
