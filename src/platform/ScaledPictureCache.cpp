@@ -48,23 +48,24 @@ void ScaledPictureCache::prepare(const QString &source, const QSize &pixels, Fit
         const QMutexLocker lock(&m_mutex);
         if (m_pictures.contains(key) || m_underWay.contains(key))
             return;
-        m_underWay.insert(key);
+        m_underWay.insert(key, false);
     }
     // The file is found here: the workers only read it.
     const QString file = PictureLoader::localFile(source).value_or(QString());
     m_workers.start([this, key, source, file, pixels, fit] {
         {
             const QMutexLocker lock(&m_mutex);
-            if (m_pictures.contains(key)) {
-                m_underWay.remove(key);
+            // Made meanwhile by the thread that asked for it first.
+            if (!m_underWay.contains(key))
                 return;
-            }
+            m_underWay[key] = true;
         }
         const QImage picture = file.isEmpty() ? QImage() : make(file, pixels, fit);
         {
             const QMutexLocker lock(&m_mutex);
             m_underWay.remove(key);
             keep(key, picture);
+            m_done.wakeAll();
         }
         QMetaObject::invokeMethod(
             this, [this, source] { emit made(source); }, Qt::QueuedConnection);
@@ -75,9 +76,14 @@ QImage ScaledPictureCache::picture(const QString &source, const QSize &pixels, F
 {
     const QString key = keyOf(source, pixels, fit);
     {
-        const QMutexLocker lock(&m_mutex);
+        QMutexLocker lock(&m_mutex);
+        // A worker making it now is done sooner than a start from nothing here.
+        while (m_underWay.value(key, false))
+            m_done.wait(&m_mutex);
         if (const QImage *made = m_pictures.object(key))
             return *made;
+        // Still waiting for a worker: made here, and the worker passes it by.
+        m_underWay.remove(key);
     }
     const auto file = PictureLoader::localFile(source);
     const QImage picture = file ? make(*file, pixels, fit) : QImage();

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 // Pictures of local sources (as PictureLoader names them) decoded and scaled smoothly to the size
 // they are shown at, keeping their shape. Lists ask for the pictures of their rows ahead of showing
 // them; worker threads decode and scale those, so that scrolling to a row for the first time finds
-// its picture made. A picture asked for before it is made is made at once, the same way, so what a
-// row shows never depends on how far the workers have come.
+// its picture made. A picture asked for before it is made is made at once, the same way (or, when a
+// worker is making it already, taken from that worker once it is done), so what a row shows never
+// depends on how far the workers have come.
 class ScaledPictureCache final : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ private:
 
     mutable QMutex m_mutex;
     QCache<QString, QImage> m_pictures;
-    QSet<QString> m_underWay;
+    // The pictures handed to the workers, and whether a worker is making each one now.
+    QHash<QString, bool> m_underWay;
+    QWaitCondition m_done;
     QThreadPool m_workers;
 };
