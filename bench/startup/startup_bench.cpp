@@ -1,4 +1,4 @@
-// Measures the time from starting the app's process until its main menu has reached the screen (with
+// Measures the time from starting the app's process until its main menu has reached the window (with
 // no splash wait and the shipped catalogue), against the same for a bare Qt window that draws a line
 // of text, as every screen of the app does. Both are ready once their first paint has reached the
 // exposed window. Each is started many times, alternating, and the medians are compared: the goal is
@@ -16,7 +16,8 @@
 
 namespace {
 
-// Wall-clock milliseconds from starting program until it has printed "ready" and ended.
+// Wall-clock milliseconds from starting program until it says "ready" (its first screen has reached
+// the window); -1 when it never does or does not end well afterwards.
 double timeOne(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
@@ -24,9 +25,17 @@ double timeOne(const QString &program, const QStringList &arguments, const QProc
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || !process.readAllStandardOutput().startsWith("ready"))
+    double ready = -1;
+    QByteArray said;
+    while (ready < 0 && process.waitForReadyRead(60000)) {
+        said += process.readAllStandardOutput();
+        if (said.startsWith("ready"))
+            ready = double(clock.nsecsElapsed()) / 1e6;
+    }
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return -1;
-    return double(clock.nsecsElapsed()) / 1e6;
+    return ready;
 }
 
 } // namespace
