@@ -22,6 +22,19 @@ QByteArray namedFormat(const QString &file)
     return {};
 }
 
+// The app's own icons, the install folder's "icons/", are decoded once for the whole run: they never
+// change while it runs, and the same few show on many screens.
+bool isShippedIcon(const QString &source)
+{
+    return source.startsWith(u"icons/") || source.startsWith(u"/icons/");
+}
+
+PictureCache &shippedIcons()
+{
+    static PictureCache icons(16 * 1024 * 1024);
+    return icons;
+}
+
 QImage read(const QString &file, const QByteArray &format)
 {
     QImageReader reader(file, format);
@@ -73,6 +86,8 @@ std::optional<QString> PictureLoader::localFile(const QString &source)
 
 QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
 {
+    if (!cache && isShippedIcon(source))
+        cache = &shippedIcons();
     if (cache) {
         if (const auto cached = cache->find(source))
             return *cached;

@@ -44,8 +44,9 @@ public:
     // without an alpha channel where it has none. The pixels drawn stay the same.
     static QImage forDrawing(const QImage &picture);
 
-    // Decodes a local source at once (through the cache when one is given); a null picture when the
-    // source is not local or cannot be decoded.
+    // Decodes a local source at once (through the cache when one is given; the app's icons always
+    // go through one of their own); a null picture when the source is not local or cannot be
+    // decoded.
     QImage loadLocal(const QString &source, PictureCache *cache = nullptr);
 
     // Loads any source. The handler gets the picture, or a null one on failure. For a cached or local

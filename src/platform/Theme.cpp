@@ -3,7 +3,6 @@
 #include "DeviceScreen.h"
 #include "FontLibrary.h"
 #include "PictureLoader.h"
-#include "Storage.h"
 
 #include <QPixmap>
 
@@ -11,10 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QIcon Theme::icon(const QString &fileName)
 {
-    const auto file = Storage::installPath(u"icons/"_s + fileName);
-    if (!file)
-        return {};
-    const QImage picture = PictureLoader::decodeFile(*file);
+    const QImage picture = PictureLoader::shared().loadLocal(u"icons/"_s + fileName);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/View.h"
 
+#include <QStringList>
+
 class ImageButton;
 class QPushButton;
 class SkinnableContainer;
@@ -14,6 +16,9 @@ class FirstView final : public View
 
 public:
     explicit FirstView(QWidget *parent = nullptr);
+
+    // The pictures the menu shows, as sources of the install folder.
+    static QStringList pictures();
 
     void backKeyPressed(BackKeyEvent &event) override;
 

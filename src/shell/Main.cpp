@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "CustomRuntimeDPIProvider.h"
+#include "FirstView.h"
 #include "MainWindow.h"
 #include "OneButtonAlert.h"
 #include "ViewCatalog.h"
@@ -10,6 +11,7 @@
 #include "platform/DeviceScreen.h"
 #include "platform/DeviceServices.h"
 #include "platform/FontLibrary.h"
+#include "platform/PictureLoader.h"
 #include "platform/SplashScreen.h"
 #include "platform/Storage.h"
 #include "platform/Theme.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -173,11 +176,17 @@ void Main::setStart(const QString &stamp)
 
 void Main::start()
 {
-    // The main database opens and is read on its own thread while the fonts and the window are set
-    // up here.
+    // The font set-up is the longest step before the window can be made: it runs on a thread of its
+    // own while the main database opens on another and the main menu's pictures are decoded here,
+    // and it has ended before any text is laid out.
+    const std::unique_ptr<QThread> fonts(
+        QThread::create([install = Storage::installDir()] { FontLibrary::registerAppFonts(install); }));
+    fonts->start();
     applyEditionValues();
     openMainDatabase();
-    FontLibrary::registerAppFonts(Storage::installDir());
+    for (const QString &picture : FirstView::pictures())
+        PictureLoader::shared().loadLocal(picture);
+    fonts->wait();
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setFont(Theme::font(16));
