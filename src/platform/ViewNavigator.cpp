@@ -50,6 +50,20 @@ void ViewNavigator::pushView(const QString &name, const QVariant &data)
     });
 }
 
+void ViewNavigator::prepareView(const QString &name)
+{
+    if (!m_factories.contains(name) || m_prepared.value(name))
+        return;
+    QWidget *host = m_stack->parentWidget();
+    View *view = m_factories.value(name)(host);
+    view->setParent(host);
+    view->resize(host->size());
+    view->ensurePolished();
+    if (view->layout())
+        view->layout()->activate();
+    m_prepared.insert(name, view);
+}
+
 void ViewNavigator::popView()
 {
     run([this] {
@@ -78,7 +92,8 @@ void ViewNavigator::run(std::function<void()> operation)
 
 View *ViewNavigator::create(Entry &entry)
 {
-    View *view = m_factories.value(entry.name)(m_stack->parentWidget());
+    QPointer<View> prepared = entry.data.isValid() ? nullptr : m_prepared.take(entry.name);
+    View *view = prepared ? prepared.data() : m_factories.value(entry.name)(m_stack->parentWidget());
     view->m_viewName = entry.name;
     view->m_navigator = this;
     view->setData(entry.data);

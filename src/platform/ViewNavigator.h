@@ -37,6 +37,10 @@ public:
 
     // data is the request record (a QVariantMap), or an invalid QVariant for none.
     void pushView(const QString &name, const QVariant &data = QVariant());
+    // Builds the view of a name ahead, hidden, laid out at the navigator's size, for the next push of
+    // that name without a request: a view that is costly to build is made while the app waits for
+    // something else, and its push only shows it.
+    void prepareView(const QString &name);
     // Removes the top view; the last view stays.
     void popView();
 
@@ -72,6 +76,7 @@ private:
     void refreshActionBar();
 
     QHash<QString, HostedFactory> m_factories;
+    QHash<QString, QPointer<View>> m_prepared;
     QList<Entry> m_entries;
     ActionBar *m_actionBar = nullptr;
     QStackedLayout *m_stack = nullptr;

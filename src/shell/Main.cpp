@@ -254,6 +254,9 @@ void Main::openMainDatabase()
                 tellUser(text(u"DB_MAIN_RESTORED"_s));
             }
             readSymbols();
+            // The main menu needs nothing of the catalogues: it is built while they are read.
+            if (m_window)
+                m_window->navigator()->prepareView(u"FirstView"_s);
         });
 }
 

@@ -117,6 +117,35 @@ private slots:
         QCOMPARE(view->viewName(), u"Hosted"_s);
     }
 
+    // A view built ahead stays hidden and inactive until its push, which shows that very view; a push
+    // with a request, or a later one, builds its own.
+    void aPreparedViewIsTheOneTheNextPushShows()
+    {
+        m_navigator->prepareView(u"Kept"_s);
+        QCOMPARE(g_created, 1);
+        QCOMPARE(m_navigator->length(), 0);
+        const QList<ProbeView *> built = m_navigator->findChildren<ProbeView *>();
+        QCOMPARE(built.size(), 1);
+        ProbeView *prepared = built.first();
+        QVERIFY(!prepared->isVisible());
+        QCOMPARE(prepared->activations, 0);
+        // Asked again before its push, nothing more is built.
+        m_navigator->prepareView(u"Kept"_s);
+        QCOMPARE(g_created, 1);
+
+        m_navigator->pushView(u"Kept"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
+        QVERIFY(m_navigator->activeView() != prepared);
+        QCOMPARE(g_created, 2);
+        m_navigator->pushView(u"Kept"_s);
+        QCOMPARE(m_navigator->activeView(), prepared);
+        QCOMPARE(g_created, 2);
+        QVERIFY(prepared->isVisible());
+        QCOMPARE(prepared->activations, 1);
+        QCOMPARE(prepared->viewName(), u"Kept"_s);
+        m_navigator->pushView(u"Kept"_s);
+        QCOMPARE(g_created, 3);
+    }
+
     void popShowsTheKeptViewAgainAndActivatesIt()
     {
         m_navigator->pushView(u"Kept"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
