@@ -7,7 +7,7 @@
 #include "editor/CustomUITransformTool.h"
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/FilterEffect.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "editor/DesignScene.h"
 #include "editor/EditorBench.h"
 #include "editor/MyImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/FilterEffect.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
 #include "support/PaintCounter.h"
 

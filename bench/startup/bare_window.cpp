@@ -2,7 +2,7 @@
 // start of the app costs at least. With --with-text it also draws one line of text, which brings in
 // the system's font configuration as any screen with words does. It is ready, as the app is, once
 // its first paint has reached the exposed window.
-#include "platform/FirstPaint.h"
+#include "platform/navigation/FirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,18 +2,19 @@
 
 #include "BackgroundItemRenderer.h"
 #include "ColorPicker.h"
-#include "platform/AsyncConnection.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/ScaledPictureCache.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/ScaledPictureCache.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/text/ColorText.h"
 #include "shell/Main.h"
-#include "shell/MyBorderSkin.h"
-#include "shell/ScrollingList.h"
+#include "shell/ScreenNames.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/MyBorderSkin.h"
+#include "widgets/ScrollingList.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 
 BackGroundImage::BackGroundImage()
 {
-    setObjectName(u"BackGroundImage"_s);
+    setObjectName(ScreenNames::backGroundImage);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
@@ -105,7 +106,7 @@ QStringList BackGroundImage::pictureSources(const QString &localeDir)
 void BackGroundImage::activate()
 {
     const Main *app = Main::instance();
-    m_bgColorPicker->setColor(ColorText::read(app->bgColor));
+    m_bgColorPicker->setColor(ColorText::read(app->options().row().bgColor));
     m_backBtn->refreshLabel();
     setTitle(Main::text(u"TITLE_BG"_s));
     m_saving = false;
@@ -124,7 +125,7 @@ void BackGroundImage::fillList()
     for (const QString &source : pictureSources(app->LOCALE_DIR)) {
         auto *item = new QStandardItem;
         item->setData(source, BackgroundItemRenderer::SourceRole);
-        item->setData(source == app->bgImage, BackgroundItemRenderer::CurrentRole);
+        item->setData(source == app->options().row().bgImage, BackgroundItemRenderer::CurrentRole);
         item->setData(Main::text(u"BG_PICTURE"_s).arg(++n), Qt::AccessibleTextRole);
         item->setData(Main::text(u"BG_PICTURE"_s).arg(n), Qt::ToolTipRole);
         item->setEditable(false);
@@ -164,31 +165,24 @@ void BackGroundImage::pictureChosen(const QString &source)
 {
     if (m_saving || source.isEmpty())
         return;
-    Main *app = Main::instance();
-    app->bgImage = source;
     m_saving = true;
-    app->conn->execute(u"UPDATE options SET bgimage = ?, bgcolor = ? WHERE id = 1"_s, { source, u""_s }, this,
-        [this](const SqlResult &result) {
-            m_saving = false;
-            // A failed update shows nothing and leaves the screen open.
-            if (result.ok && isActive())
-                navigator()->pushView(u"TransformView"_s, QVariantMap());
-        });
+    Main::instance()->options().setBackgroundPicture(source, this, [this](bool ok) {
+        m_saving = false;
+        // A failed update shows nothing and leaves the screen open.
+        if (ok && isActive())
+            navigator()->pushView(ScreenNames::transformView, QVariantMap());
+    });
 }
 
 void BackGroundImage::colorSaved()
 {
     if (m_saving)
         return;
-    Main *app = Main::instance();
-    const QString color = ColorText::toDecimalText(m_bgColorPicker->color());
-    app->bgColor = color;
-    app->bgImage.clear();
     m_saving = true;
-    app->conn->execute(u"UPDATE options SET bgcolor = ?, bgimage = ? WHERE id = 1"_s, { color, u""_s }, this,
-        [this](const SqlResult &result) {
+    Main::instance()->options().setBackgroundColor(
+        ColorText::toDecimalText(m_bgColorPicker->color()), this, [this](bool ok) {
             m_saving = false;
-            if (result.ok && isActive())
-                navigator()->pushView(u"TransformView"_s);
+            if (ok && isActive())
+                navigator()->pushView(ScreenNames::transformView);
         });
 }

@@ -1,8 +1,8 @@
 #include "BackgroundItemRenderer.h"
 
-#include "platform/DeviceScreen.h"
-#include "platform/ScaledPictureCache.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/pictures/ScaledPictureCache.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "BoardGuides.h"
 
-#include "BoardElement.h"
-#include "platform/TransformGeometry.h"
+#include "platform/transform/TransformMath.h"
+#include "shell/BoardElement.h"
 
 #include <cmath>
 

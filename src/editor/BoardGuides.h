@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Guideline.h"
+#include "platform/transform/Guideline.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,9 +1,9 @@
 #include "BoardPicture.h"
 
-#include "platform/FileWriter.h"
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
-#include "platform/UniqueId.h"
+#include "platform/storage/FileWriter.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
+#include "platform/storage/UniqueId.h"
 
 #include <QDir>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #include "BoardRules.h"
 
-#include "platform/ColorText.h"
+#include "platform/text/ColorText.h"
 
 #include <cmath>
 #include <limits>
@@ -33,10 +33,7 @@ QPointF textOrigin(const QSizeF &area, double width, double height)
 
 quint32 colorOf(const QVariant &value)
 {
-    // Stored boards give colours as numbers; records and rows give them as text.
-    if (value.isValid() && value.typeId() != QMetaType::QString && value.canConvert<double>())
-        return quint32(qint64(value.toDouble())) & 0xFFFFFF;
-    return ColorText::read(value.toString());
+    return ColorText::read(value);
 }
 
 qint32 wholeNumber(double value)

@@ -1,8 +1,8 @@
 #include "ColorPicker.h"
 
 #include "Callout.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/text/ColorText.h"
 #include "shell/Main.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "ColorPickerCallout.h"
 
 #include "PaletteSwatchRenderer.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/text/ColorText.h"
 #include "shell/Main.h"
 
 #include <QApplication>

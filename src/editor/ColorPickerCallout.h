@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CalloutContainer.h"
+#include "platform/popups/CalloutContainer.h"
 
 #include <QList>
 #include <QSize>

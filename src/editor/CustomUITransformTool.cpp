@@ -1,7 +1,7 @@
 #include "CustomUITransformTool.h"
 
 #include "CustomUITransformToolSkin.h"
-#include "platform/HandleControl.h"
+#include "platform/transform/HandleControl.h"
 
 CustomUITransformTool::CustomUITransformTool(QGraphicsItem *parent) : TransformTool(parent)
 {

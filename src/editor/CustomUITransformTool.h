@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TransformTool.h"
+#include "platform/transform/TransformTool.h"
 
 // The editor's transform-handle control: the platform control with a delete button, which sends
 // deleteTarget() once per tap. The control removes nothing itself.

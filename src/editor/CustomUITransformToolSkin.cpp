@@ -4,8 +4,8 @@
 #include "PropResizeControlSkin.h"
 #include "ResizeControlSkin.h"
 #include "RotateControlSkin.h"
-#include "platform/DeviceScreen.h"
-#include "platform/HandleControl.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/transform/HandleControl.h"
 
 unsigned CustomUITransformToolSkin::sideFor(int dpiClass)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TransformToolSkin.h"
+#include "platform/transform/TransformToolSkin.h"
 
 // The app's look of the transform-handle control: a free resize handle at the bottom-right corner,
 // one that keeps the shape at the top-left corner, the rotate handle at the top-right corner and the

@@ -1,9 +1,10 @@
 #include "DailyCheck.h"
 
-#include "platform/Clock.h"
-#include "platform/HttpClient.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Clock.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/network/HttpClient.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +53,11 @@ bool DailyCheck::isPending() const
     return m_timer->isActive();
 }
 
+int DailyCheck::remainingMs() const
+{
+    return m_timer->remainingTime();
+}
+
 void DailyCheck::outliveScreen()
 {
     Main *app = Main::instance();
@@ -81,7 +87,7 @@ void DailyCheck::startTimerTick()
 {
     const QString stamp = stampText(m_clock.nowMs());
     const Main *app = Main::instance();
-    if (!app || asking || !isDue(stamp, app->LAST_VISIT)) {
+    if (!app || asking || !isDue(stamp, app->options().row().LAST_VISIT)) {
         emit finished(false);
         return;
     }
@@ -116,7 +122,7 @@ void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
     app->startImage = offerText(offer, u"atlas"_s);
     app->startDesc = offerText(offer, u"desc"_s);
     if (ViewNavigator *navigator = app->navigator())
-        navigator->pushView(u"StartView"_s);
-    app->setStart(stamp);
+        navigator->pushView(ScreenNames::startView);
+    app->options().setLastVisit(stamp);
     emit finished(true);
 }

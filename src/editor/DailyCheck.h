@@ -31,6 +31,8 @@ public:
     // Starts the wait, unless a wait is running already.
     void start();
     bool isPending() const;
+    // What is left of the wait, in milliseconds; -1 while none runs.
+    int remainingMs() const;
     // The screen that holds the check goes: a check that waits or asks is handed to the application
     // object, runs to its end and then goes; one with nothing to do stays and goes with the screen.
     void outliveScreen();

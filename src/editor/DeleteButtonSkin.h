@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HandleSkin.h"
+#include "platform/transform/HandleSkin.h"
 
 // The look of the delete button beside the selection: the picture icons/del.png, centred, one handle
 // side across. Its states are those of a button: "up", "over", "down" and "disabled".

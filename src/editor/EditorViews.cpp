@@ -2,12 +2,13 @@
 
 #include "BackGroundImage.h"
 #include "FontView.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/ScreenNames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 void EditorViews::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(u"FontView"_s, [] { return new FontView; });
-    navigator.registerView(u"BackGroundImage"_s, [] { return new BackGroundImage; });
+    navigator.registerView(ScreenNames::fontView, [] { return new FontView; });
+    navigator.registerView(ScreenNames::backGroundImage, [] { return new BackGroundImage; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardElement.h"
+#include "shell/BoardElement.h"
 
 // What a picture and a text have and a voice element has not: the editor's effect and lock.
 class FilteredElement : public BoardElement

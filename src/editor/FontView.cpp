@@ -1,18 +1,20 @@
 #include "FontView.h"
 
 #include "ColorPicker.h"
-#include "platform/AsyncConnection.h"
-#include "platform/BitmapImage.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/FontLibrary.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/text/ColorText.h"
+#include "platform/text/FontLibrary.h"
 #include "shell/Main.h"
-#include "shell/MyBorderSkin.h"
+#include "shell/ScreenNames.h"
+#include "shell/TextStyleRecord.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/MyBorderSkin.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -99,16 +101,16 @@ QSlider::handle:horizontal {
 )"_s.arg(px(6), px(3), px(1), px(22), u"-"_s + px(9), px(11));
 }
 
-int sizeOf(const QVariantMap &record)
+int sizeOf(const TextStyle &style)
 {
-    return int(std::lround(record.value(u"sizeValue"_s).toDouble()));
+    return int(std::lround(style.size));
 }
 
 } // namespace
 
 FontView::FontView()
 {
-    setObjectName(u"FontView"_s);
+    setObjectName(ScreenNames::fontView);
 
     m_backBtn = new BackButton(this, BackButton::Action::Pop);
     setNavigationContent({ m_backBtn });
@@ -258,11 +260,11 @@ QRadioButton *FontView::familyRadio(int index) const
 
 void FontView::applyNewDefaults(QVariantMap &record, int dpiClass)
 {
-    record.insert(u"colorStringValue"_s, u"0x000000"_s);
-    record.insert(u"fontValue"_s, u"Verdana"_s);
-    record.insert(u"fontWeight"_s, u"normal"_s);
-    record.insert(u"fontStyle"_s, u"normal"_s);
-    record.insert(u"sizeValue"_s, dpiClass == 160 ? 16 : 28);
+    TextStyleRecord::setColor(record, 0x000000);
+    TextStyleRecord::setFamily(record, u"Verdana"_s);
+    TextStyleRecord::setWeight(record, u"normal"_s);
+    TextStyleRecord::setStyleName(record, u"normal"_s);
+    TextStyleRecord::setSize(record, dpiClass == 160 ? 16 : 28);
 }
 
 void FontView::activate()
@@ -272,23 +274,23 @@ void FontView::activate()
     m_saving = false;
 
     QVariantMap record = data().toMap();
-    if (record.value(u"typeSymbol"_s).toString() == u"new")
+    if (TextStyleRecord::isNew(record))
         applyNewDefaults(record, DeviceScreen::applicationDpi());
     keep(record);
 
     // Controls set from the record are no choice of the user's: nothing flows back into the record.
     const QSignalBlocker sliderBlocker(m_sizeSlider);
-    const QString family = m_record.value(u"fontValue"_s).toString();
+    const TextStyle style = TextStyleRecord::style(m_record);
     m_radiogroup1->setExclusive(false);
     for (QAbstractButton *radio : m_radiogroup1->buttons())
-        radio->setChecked(radio->property("value").toString() == family);
+        radio->setChecked(radio->property("value").toString() == style.family);
     m_radiogroup1->setExclusive(true);
-    m_boldButton->setChecked(m_record.value(u"fontWeight"_s).toString() == u"bold");
-    m_italButton->setChecked(m_record.value(u"fontStyle"_s).toString() == u"italic");
-    m_fontColorPicker->setColor(ColorText::readHex(m_record.value(u"colorStringValue"_s).toString()));
-    m_sizeSlider->setValue(sizeOf(m_record));
-    m_sizeValue->setText(QString::number(sizeOf(m_record)));
-    m_textExample->setPlainText(m_record.value(u"text"_s).toString());
+    m_boldButton->setChecked(style.weight == u"bold");
+    m_italButton->setChecked(style.style == u"italic");
+    m_fontColorPicker->setColor(style.color);
+    m_sizeSlider->setValue(sizeOf(style));
+    m_sizeValue->setText(QString::number(sizeOf(style)));
+    m_textExample->setPlainText(TextStyleRecord::text(m_record));
     m_entryTextShown = m_textExample->toPlainText() == Main::text(u"YOUR_TEXT"_s);
     showSampleStyle();
     showBoardBackground();
@@ -306,9 +308,9 @@ void FontView::styleTapped()
     QAbstractButton *chosen = m_radiogroup1->checkedButton();
     if (chosen) {
         QVariantMap record = m_record;
-        record.insert(u"fontValue"_s, chosen->property("value").toString());
-        record.insert(u"fontWeight"_s, m_boldButton->isChecked() ? u"bold"_s : u"normal"_s);
-        record.insert(u"fontStyle"_s, m_italButton->isChecked() ? u"italic"_s : u"normal"_s);
+        TextStyleRecord::setFamily(record, chosen->property("value").toString());
+        TextStyleRecord::setWeight(record, m_boldButton->isChecked() ? u"bold"_s : u"normal"_s);
+        TextStyleRecord::setStyleName(record, m_italButton->isChecked() ? u"italic"_s : u"normal"_s);
         keep(record);
     }
     showSampleStyle();
@@ -317,7 +319,7 @@ void FontView::styleTapped()
 void FontView::sizeMoved(int size)
 {
     QVariantMap record = m_record;
-    record.insert(u"sizeValue"_s, size);
+    TextStyleRecord::setSize(record, size);
     keep(record);
     m_sizeValue->setText(QString::number(size));
     showSampleStyle();
@@ -326,18 +328,19 @@ void FontView::sizeMoved(int size)
 void FontView::colorChosen()
 {
     QVariantMap record = m_record;
-    record.insert(u"colorStringValue"_s, ColorText::toHexText(m_fontColorPicker->color()));
+    TextStyleRecord::setColor(record, m_fontColorPicker->color());
     keep(record);
     showSampleStyle();
 }
 
 void FontView::showSampleStyle()
 {
-    const QString family = FontLibrary::qtFamily(m_record.value(u"fontValue"_s).toString());
-    const bool bold = m_record.value(u"fontWeight"_s).toString() == u"bold";
-    const bool italic = m_record.value(u"fontStyle"_s).toString() == u"italic";
-    const quint32 color = ColorText::readHex(m_record.value(u"colorStringValue"_s).toString());
-    const int size = qMax(1, sizeOf(m_record));
+    const TextStyle style = TextStyleRecord::style(m_record);
+    const QString family = FontLibrary::qtFamily(style.family);
+    const bool bold = style.weight == u"bold";
+    const bool italic = style.style == u"italic";
+    const quint32 color = style.color;
+    const int size = qMax(1, sizeOf(style));
     // The application's style sheet sets every widget's family and size; the sample's own sheet wins.
     m_textExample->setStyleSheet(uR"(QTextEdit#textExample {
     background: transparent; border: %1 dashed rgba(20, 184, 166, 150); padding: %2;
@@ -350,8 +353,8 @@ QTextEdit#textExample:focus { border: %1 solid #14B8A6; })"_s.arg(px(2), px(6), 
 void FontView::showBoardBackground()
 {
     const Main *app = Main::instance();
-    const QString picture = app ? app->bgImage : QString();
-    const quint32 color = app ? ColorText::read(app->bgColor) : 0xFFFFFF;
+    const QString picture = app ? app->options().row().bgImage : QString();
+    const quint32 color = app ? ColorText::read(app->options().row().bgColor) : 0xFFFFFF;
     m_sampleFrame->setStyleSheet(
         u"QWidget#sampleFrame { background: %1; }"_s.arg(QColor::fromRgb(color).name()));
     if (m_sampleBackdrop->source() != picture)
@@ -366,17 +369,16 @@ void FontView::save()
     QVariantMap record = m_record;
     // An empty sample is stored as empty text, not as a missing value.
     const QString text = m_textExample->toPlainText();
-    record.insert(u"text"_s, text.isNull() ? u""_s : text);
+    TextStyleRecord::setText(record, text.isNull() ? u""_s : text);
     keep(record);
     m_saving = true;
-    Main::instance()->conn->execute(u"INSERT INTO myaffirm (text) VALUES (?)"_s,
-        { m_record.value(u"text"_s).toString() }, this, [this](const SqlResult &result) {
-            m_saving = false;
-            // A failed insert keeps the screen as it is; the record does not go on to the editor.
-            if (!result.ok || !isActive())
-                return;
-            navigator()->pushView(u"TransformView"_s, m_record);
-        });
+    Main::instance()->ownTexts().add(TextStyleRecord::text(m_record), this, [this](bool ok) {
+        m_saving = false;
+        // A failed insert keeps the screen as it is; the record does not go on to the editor.
+        if (!ok || !isActive())
+            return;
+        navigator()->pushView(ScreenNames::transformView, m_record);
+    });
 }
 
 namespace {

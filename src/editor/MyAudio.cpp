@@ -1,10 +1,10 @@
 #include "MyAudio.h"
 
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/FilterEffect.h"
-#include "platform/FontLibrary.h"
-#include "shell/ImageButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/FilterEffect.h"
+#include "platform/text/FontLibrary.h"
+#include "widgets/ImageButton.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>

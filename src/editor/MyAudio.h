@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BoardElement.h"
 #include "PlaySoundEvent.h"
+#include "shell/BoardElement.h"
 
 class ImageButton;
 class QGraphicsProxyWidget;

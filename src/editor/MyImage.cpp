@@ -1,7 +1,7 @@
 #include "MyImage.h"
 
-#include "platform/PictureCache.h"
-#include "platform/PictureLoader.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "MyTextAreaMXML.h"
 
-#include "platform/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FilteredElement.h"
-#include "TextStyle.h"
+#include "shell/TextStyle.h"
 
 // A text on the board: an affirmation or a caption, wrapped within its width and centred, in one of
 // the three families. Five plain fields mirror its style; updateStyle() fills them.

@@ -1,6 +1,6 @@
 #include "PaletteSwatchRenderer.h"
 
-#include "platform/ColorText.h"
+#include "platform/text/ColorText.h"
 
 #include <QMouseEvent>
 #include <QPainter>

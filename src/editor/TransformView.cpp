@@ -8,33 +8,35 @@
 #include "DailyCheck.h"
 #include "DesignAreaView.h"
 #include "DesignScene.h"
-#include "EditorRequest.h"
+#include "EffectsCallout.h"
 #include "FilteredElement.h"
 #include "MyAudio.h"
 #include "MyImage.h"
 #include "MyTextAreaMXML.h"
 #include "RGuideLine.h"
-#include "platform/BitmapImage.h"
-#include "platform/CalloutContainer.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/FilterEffect.h"
-#include "platform/PictureCache.h"
-#include "platform/PictureLoader.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Theme.h"
-#include "platform/UniqueId.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ImageButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/popups/CalloutContainer.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/storage/UniqueId.h"
+#include "platform/text/ColorText.h"
+#include "shell/AddMenu.h"
+#include "shell/EditorRequest.h"
+#include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
-#include "shell/OneButtonAlert.h"
-#include "shell/TwoButtonAlert.h"
-#include "shell/WaitAlert.h"
+#include "shell/ScreenNames.h"
+#include "shell/TextStyleRecord.h"
+#include "widgets/ImageButton.h"
+#include "widgets/OneButtonAlert.h"
+#include "widgets/TwoButtonAlert.h"
+#include "widgets/WaitAlert.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
@@ -42,10 +44,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -110,7 +109,7 @@ void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
 
 TransformView::TransformView()
 {
-    setObjectName(u"TransformView"_s);
+    setObjectName(ScreenNames::transformView);
     setActionBarVisible(false);
 
     m_scene = new DesignScene(this);
@@ -156,7 +155,7 @@ TransformView::TransformView()
     buildToolbar();
     buildItemsCallout();
     buildOptionsCallout();
-    buildEffectsCallout();
+    m_filterWnd = new EffectsCallout(this);
 
     m_player = boardPlayer();
     connect(m_player, &SoundPlayer::ended, this, &TransformView::onLoadSong);
@@ -226,32 +225,28 @@ void TransformView::buildItemsCallout()
     const int gap = DeviceScreen::scaled(8);
     grid->setSpacing(gap);
     grid->setContentsMargins(gap, gap, gap, gap);
-    struct Entry
-    {
-        const char16_t *name;
-        const char16_t *icon;
-        const char16_t *label;
-    };
-    static constexpr Entry entries[] = {
-        { u"symbolsItemBtn", u"add_symbols.png", u"ADD_SYMBOLS" },
-        { u"mySymbolsItemBtn", u"add_mysymbols.png", u"ADD_MYSYMBOLS" },
-        { u"affItemBtn", u"add_aff.png", u"ADD_AFF" },
-        { u"myAffItemBtn", u"add_myaff.png", u"ADD_MYAFF" },
-        { u"voiceItemBtn", u"add_voice.png", u"ADD_VOICE" },
-        { u"bgItemBtn", u"add_bg.png", u"ADD_BG" },
-    };
+    static const std::array<std::pair<AddMenu::Choice, QString>, 6> buttons { {
+        { AddMenu::Choice::Symbols, u"symbolsItemBtn"_s },
+        { AddMenu::Choice::MySymbols, u"mySymbolsItemBtn"_s },
+        { AddMenu::Choice::Affirmations, u"affItemBtn"_s },
+        { AddMenu::Choice::MyAffirmations, u"myAffItemBtn"_s },
+        { AddMenu::Choice::Voice, u"voiceItemBtn"_s },
+        { AddMenu::Choice::Background, u"bgItemBtn"_s },
+    } };
     int index = 0;
-    for (const Entry &entry : entries) {
-        const QString name = QString::fromUtf16(entry.name);
-        ImageButton *control = toolButton(m_itemsWnd->contentGroup(), name, QString::fromUtf16(entry.icon),
-            QString::fromUtf16(entry.label));
-        auto *caption = new QLabel(Main::text(QString::fromUtf16(entry.label)), m_itemsWnd->contentGroup());
+    for (const auto &[choice, name] : buttons) {
+        const AddMenu::Entry entry = AddMenu::entry(choice);
+        ImageButton *control = toolButton(m_itemsWnd->contentGroup(), name, entry.icon, entry.captionKey);
+        auto *caption = new QLabel(Main::text(entry.captionKey), m_itemsWnd->contentGroup());
         caption->setAlignment(Qt::AlignHCenter);
         caption->setFont(Theme::font(12));
         caption->setStyleSheet(u"color: #E2E8F0;"_s);
         grid->addWidget(control, (index / 3) * 2, index % 3, Qt::AlignHCenter);
         grid->addWidget(caption, (index / 3) * 2 + 1, index % 3, Qt::AlignHCenter);
-        connect(control, &ImageButton::clicked, this, [this, name] { items_clickHandler(name); });
+        connect(control, &ImageButton::clicked, this, [this, entry] {
+            m_itemsWnd->close();
+            navigator()->pushView(entry.screen, entry.request);
+        });
         ++index;
     }
 }
@@ -297,77 +292,6 @@ BoardElement *TransformView::selected() const
     return m_selected;
 }
 
-void TransformView::buildEffectsCallout()
-{
-    m_filterWnd = new CalloutContainer(this);
-    m_filterWnd->setObjectName(u"filterWnd"_s);
-    m_filterWnd->setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
-    QWidget *content = m_filterWnd->contentGroup();
-    content->setStyleSheet(u"QLabel, QRadioButton, QCheckBox { color: #E2E8F0; }"_s);
-    const int gap = DeviceScreen::scaled(8);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(gap, gap, gap, gap);
-    column->setSpacing(gap);
-
-    m_filtersGroup = new QButtonGroup(this);
-    auto *kinds = new QHBoxLayout;
-    kinds->setSpacing(gap * 2);
-    const auto radio = [&](const QString &name, const QString &key) {
-        auto *button = new QRadioButton(Main::text(key), content);
-        button->setObjectName(name);
-        button->setFont(Theme::font(15));
-        m_filtersGroup->addButton(button);
-        kinds->addWidget(button);
-        return button;
-    };
-    m_noneRadio = radio(u"noneRadio"_s, u"NONE"_s);
-    m_shadowRadio = radio(u"shadowRadio"_s, u"SHADOW"_s);
-    m_glowRadio = radio(u"glowRadio"_s, u"GLOW"_s);
-    column->addLayout(kinds);
-
-    m_knockCheck = new QCheckBox(Main::text(u"EFFECT_KNOCKOUT"_s), content);
-    m_knockCheck->setObjectName(u"knockCheck"_s);
-    m_knockCheck->setFont(Theme::font(15));
-    column->addWidget(m_knockCheck);
-
-    auto *strength = new QLabel(Main::text(u"EFFECT_STRENGTH"_s), content);
-    strength->setFont(Theme::font(13, true));
-    m_effectSlider = new QSlider(Qt::Horizontal, content);
-    m_effectSlider->setObjectName(u"effectSlider"_s);
-    m_effectSlider->setRange(0, 30);
-    m_effectSlider->setMinimumWidth(DeviceScreen::scaled(200));
-    column->addWidget(strength);
-    column->addWidget(m_effectSlider);
-
-    auto *colourRow = new QHBoxLayout;
-    auto *colour = new QLabel(Main::text(u"EFFECT_COLOR"_s), content);
-    colour->setFont(Theme::font(13, true));
-    m_effectColorPicker = new ColorPicker(content);
-    m_effectColorPicker->setObjectName(u"effectColorPicker"_s);
-    colourRow->addWidget(colour);
-    colourRow->addStretch(1);
-    colourRow->addWidget(m_effectColorPicker);
-    column->addLayout(colourRow);
-
-    auto *buttons = new QHBoxLayout;
-    auto *clear = new QPushButton(Main::text(u"EFFECT_CLEAR"_s), content);
-    clear->setObjectName(u"clearEffectsBtn"_s);
-    auto *done = new QPushButton(Main::text(u"EFFECT_CLOSE"_s), content);
-    done->setObjectName(u"closeEffectsBtn"_s);
-    done->setProperty("role", u"primary"_s);
-    buttons->addWidget(clear);
-    buttons->addWidget(done);
-    column->addLayout(buttons);
-
-    // Every change shows on the element at once; there is nothing to confirm.
-    connect(m_filtersGroup, &QButtonGroup::buttonClicked, this, &TransformView::updateFilter);
-    connect(m_knockCheck, &QCheckBox::toggled, this, &TransformView::updateFilter);
-    connect(m_effectSlider, &QSlider::valueChanged, this, &TransformView::updateFilter);
-    connect(m_effectColorPicker, &ColorPicker::change, this, &TransformView::updateFilter);
-    connect(clear, &QPushButton::clicked, this, &TransformView::cancelEffects);
-    connect(done, &QPushButton::clicked, m_filterWnd, [this] { m_filterWnd->close(); });
-}
-
 QSizeF TransformView::areaSize() const
 {
     return m_designArea->viewport()->size();
@@ -391,8 +315,9 @@ void TransformView::activate()
     m_tool->setBounds(m_scene->sceneRect());
 
     Main *app = Main::instance();
-    useGuides = app->useGuides == u"yes";
-    bgImage = app->bgImage;
+    const OptionsStore::Row &options = app->options().row();
+    useGuides = options.useGuides == u"yes";
+    bgImage = options.bgImage;
     if (bgImage.isEmpty()) {
         m_scene->setBackgroundPicture(QImage());
     } else {
@@ -403,7 +328,7 @@ void TransformView::activate()
                     m_scene->setBackgroundPicture(picture);
             });
     }
-    backgroundcolorString = app->bgColor;
+    backgroundcolorString = options.bgColor;
     backgroundcolorInt = BoardRules::colorOf(backgroundcolorString) & 0xFFFFFF;
     m_scene->setBackgroundColor(backgroundcolorInt);
 
@@ -434,16 +359,16 @@ void TransformView::dispatch()
         startNew();
         break;
     case EditorRequest::Form::AddOwnSymbol:
-        createNewSymbol(request.value(u"newsymbol"_s).toString(), u"my"_s);
+        createNewSymbol(request.value(EditorRequest::ownSymbolKey).toString(), u"my"_s);
         break;
     case EditorRequest::Form::AddDailySymbol:
         createWeb(request, u"my"_s);
         break;
     case EditorRequest::Form::AddCatalogueSymbol:
-        createNewSymbol(request.value(u"symbol"_s).toString(), u"global"_s);
+        createNewSymbol(request.value(EditorRequest::symbolKey).toString(), u"global"_s);
         break;
     case EditorRequest::Form::TextStyle:
-        if (request.value(u"typeSymbol"_s).toString() == u"new")
+        if (TextStyleRecord::isNew(request))
             addNewAff(request);
         else
             restyle(request);
@@ -469,8 +394,8 @@ void TransformView::place(BoardElement *element, const QPointF &origin, const QS
 MyAudio *TransformView::insertSound(const QVariantMap &request)
 {
     auto *voice = new MyAudio;
-    voice->pathToSound = request.value(u"audio"_s).toString();
-    voice->setNameSound(request.value(u"name"_s).toString());
+    voice->pathToSound = request.value(EditorRequest::audioKey).toString();
+    voice->setNameSound(request.value(EditorRequest::audioNameKey).toString());
     place(voice, BoardRules::pictureOrigin(areaSize()), u"audio"_s);
     return voice;
 }
@@ -488,34 +413,30 @@ void TransformView::createWeb(const QVariantMap &request, const QString &typeSym
 {
     auto *picture = new MyImage;
     picture->typeSymbol = typeSymbol;
-    const QPointF origin = BoardRules::dailyPictureOrigin(
-        areaSize(), request.value(u"newwebwidth"_s).toDouble(), request.value(u"newwebheight"_s).toDouble());
+    const QPointF origin
+        = BoardRules::dailyPictureOrigin(areaSize(), request.value(EditorRequest::dailyWidthKey).toDouble(),
+            request.value(EditorRequest::dailyHeightKey).toDouble());
     place(picture, origin, u"img"_s);
     // The daily picture's address is a server's: it is loaded from the web only.
-    picture->setSource(PictureLoader::webAddressOnly(request.value(u"newweb"_s).toString()));
+    picture->setSource(
+        PictureLoader::webAddressOnly(request.value(EditorRequest::dailySymbolKey).toString()));
 
     // The caption lies above its picture and shows the text element's own style.
     QVariantMap caption;
-    caption.insert(u"text"_s, request.value(u"newwebtext"_s).toString());
-    caption.insert(u"sizeValue"_s, areaSize().height() * 0.05);
+    TextStyleRecord::setText(caption, request.value(EditorRequest::dailyTextKey).toString());
+    caption.insert(TextStyleRecord::sizeKey, areaSize().height() * 0.05);
     addNewAff(caption);
 }
 
 MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
 {
     auto *text = new MyTextAreaMXML;
-    TextStyle style = text->textStyle();
-    style.size = record.value(u"sizeValue"_s).toDouble();
-    if (record.contains(u"fontValue"_s))
-        style.family = record.value(u"fontValue"_s).toString();
-    if (record.contains(u"fontWeight"_s))
-        style.weight = record.value(u"fontWeight"_s).toString();
-    if (record.contains(u"fontStyle"_s))
-        style.style = record.value(u"fontStyle"_s).toString();
-    if (record.contains(u"colorStringValue"_s))
-        style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
+    // A new text takes the record's size even when the record names none.
+    TextStyle base = text->textStyle();
+    base.size = 0;
+    const TextStyle style = TextStyleRecord::style(record, base);
     text->setTextStyle(style);
-    text->setText(record.value(u"text"_s).toString());
+    text->setText(TextStyleRecord::text(record));
     const double width
         = BoardRules::textWidth(text->text().size(), style.size, DeviceScreen::applicationDpi());
     text->setWidth(width);
@@ -527,7 +448,7 @@ MyTextAreaMXML *TransformView::addNewAff(const QVariantMap &record)
 
 void TransformView::restyle(const QVariantMap &record)
 {
-    const QString uid = record.value(u"uid"_s).toString();
+    const QString uid = TextStyleRecord::uid(record);
     MyTextAreaMXML *text = nullptr;
     for (BoardElement *element : elementsInArea()) {
         if (element->kind() == BoardElement::Kind::Text && element->name() == uid) {
@@ -537,21 +458,17 @@ void TransformView::restyle(const QVariantMap &record)
     }
     if (!text)
         return;
-    TextStyle style;
-    style.size = record.value(u"sizeValue"_s).toDouble();
-    style.color = BoardRules::colorOf(record.value(u"colorStringValue"_s));
-    style.family = record.value(u"fontValue"_s).toString();
-    style.weight = record.value(u"fontWeight"_s).toString();
-    style.style = record.value(u"fontStyle"_s).toString();
-    text->setTextStyle(style);
-    if (!record.value(u"filtertype"_s).toString().isEmpty()) {
-        text->filtertype = record.value(u"filtertype"_s).toString();
-        text->filtercolor = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-        text->filtersize = record.value(u"filtersize"_s).toDouble();
-        text->filternok = record.value(u"filternok"_s).toBool();
+    // The record's style replaces the whole style: what it lacks is empty, not kept.
+    text->setTextStyle(TextStyleRecord::style(record));
+    if (const QString type = record.value(TextStyleRecord::effectTypeKey).toString(); !type.isEmpty()) {
+        text->filtertype = type;
+        text->filtercolor
+            = quint32(BoardRules::wholeNumber(record.value(TextStyleRecord::effectColorKey).toDouble()));
+        text->filtersize = record.value(TextStyleRecord::effectSizeKey).toDouble();
+        text->filternok = record.value(TextStyleRecord::effectKnockoutKey).toBool();
     }
     text->blocked = false;
-    text->setText(record.value(u"text"_s).toString());
+    text->setText(TextStyleRecord::text(record));
     text->updateStyle();
     playAppear(text);
 }
@@ -601,7 +518,7 @@ void TransformView::adopt(BoardElement *element)
         m_inArea.removeAll(element);
         m_inArea.append(element);
     }
-    setFilter(element);
+    EffectsCallout::showEffectOf(element);
     if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
         text->setTextStyle(TextStyle { text->fontValue, text->fontWeight, text->fontStyle,
             double(text->sizeValue), BoardRules::colorOf(text->colorStringValue) });
@@ -618,52 +535,58 @@ void TransformView::addAllObjects()
 
 void TransformView::startNew()
 {
+    using Keys = ElementDescriptor;
     Main *app = Main::instance();
+    const QString voiceTag = BoardElement::typeTag(BoardElement::Kind::Voice);
     for (const QVariantMap &record : std::as_const(app->links)) {
-        const QString type = record.value(u"type"_s).toString();
+        const QString type = record.value(Keys::typeKey).toString();
         BoardElement *element = nullptr;
-        if (type == u"MyTextArea") {
+        if (type == BoardElement::typeTag(BoardElement::Kind::Text)) {
             auto *text = new MyTextAreaMXML;
-            text->setTextStyle(TextStyle { record.value(u"fontValue"_s).toString(),
-                record.value(u"fontWeight"_s).toString(), record.value(u"fontStyle"_s).toString(),
-                record.value(u"sizeValue"_s).toDouble(), BoardRules::colorOf(record.value(u"color"_s)) });
-            text->setText(record.value(u"text"_s).toString());
+            text->setTextStyle(TextStyle { record.value(TextStyleRecord::familyKey).toString(),
+                record.value(TextStyleRecord::weightKey).toString(),
+                record.value(TextStyleRecord::styleKey).toString(),
+                record.value(TextStyleRecord::sizeKey).toDouble(),
+                BoardRules::colorOf(record.value(Keys::colorKey)) });
+            text->setText(record.value(Keys::textKey).toString());
             element = text;
-        } else if (type == u"MyImage") {
+        } else if (type == BoardElement::typeTag(BoardElement::Kind::Picture)) {
             auto *picture = new MyImage;
-            picture->typeSymbol = record.value(u"typeSymbol"_s).toString();
+            picture->typeSymbol = record.value(Keys::symbolTypeKey).toString();
             element = picture;
-        } else if (type == u"MyAudio") {
+        } else if (type == voiceTag) {
             auto *voice = new MyAudio;
-            voice->pathToSound = record.value(u"pathToSound"_s).toString();
-            voice->setNameSound(record.value(u"nameSound"_s).toString());
+            voice->pathToSound = record.value(Keys::soundPathKey).toString();
+            voice->setNameSound(record.value(Keys::soundNameKey).toString());
             element = voice;
         } else {
             continue;
         }
-        element->setPos(record.value(u"x"_s).toDouble(), record.value(u"y"_s).toDouble());
-        element->setSize(QSizeF(record.value(u"width"_s).toDouble(), record.value(u"height"_s).toDouble()));
-        element->setRotation(record.value(u"rotation"_s).toDouble());
-        element->setDepth(record.value(u"depth"_s).toDouble());
+        element->setPos(record.value(Keys::xKey).toDouble(), record.value(Keys::yKey).toDouble());
+        element->setSize(
+            QSizeF(record.value(Keys::widthKey).toDouble(), record.value(Keys::heightKey).toDouble()));
+        element->setRotation(record.value(Keys::rotationKey).toDouble());
+        element->setDepth(record.value(Keys::depthKey).toDouble());
         // A voice element keeps the name a new one gets; the others keep theirs.
         element->setName(
-            type == u"MyAudio" ? u"audio"_s + UniqueId::fresh() : record.value(u"name"_s).toString());
+            type == voiceTag ? u"audio"_s + UniqueId::fresh() : record.value(Keys::nameKey).toString());
         if (auto *filtered = qobject_cast<FilteredElement *>(element)) {
-            filtered->filtertype
-                = record.contains(u"filtertype"_s) ? record.value(u"filtertype"_s).toString() : u"none"_s;
+            filtered->filtertype = record.contains(TextStyleRecord::effectTypeKey)
+                ? record.value(TextStyleRecord::effectTypeKey).toString()
+                : u"none"_s;
             filtered->filtercolor
-                = quint32(BoardRules::wholeNumber(record.value(u"filtercolor"_s).toDouble()));
-            filtered->filtersize = record.value(u"filtersize"_s).toDouble();
+                = quint32(BoardRules::wholeNumber(record.value(TextStyleRecord::effectColorKey).toDouble()));
+            filtered->filtersize = record.value(TextStyleRecord::effectSizeKey).toDouble();
             // Knockout is on only for the text "true", never for a Boolean.
-            const QVariant nok = record.value(u"filternok"_s);
+            const QVariant nok = record.value(TextStyleRecord::effectKnockoutKey);
             filtered->filternok = nok.typeId() == QMetaType::QString && nok.toString() == u"true";
         }
         if (auto *picture = qobject_cast<MyImage *>(element))
-            picture->setSource(record.value(u"source"_s).toString());
+            picture->setSource(record.value(Keys::sourceKey).toString());
         m_scene->addItem(element);
         m_inArea.append(element);
         attachHandlers(element);
-        setFilter(element);
+        EffectsCallout::showEffectOf(element);
         if (auto *text = qobject_cast<MyTextAreaMXML *>(element))
             text->updateStyle();
         app->objects.append(element);
@@ -810,20 +733,11 @@ void TransformView::editText()
     if (!text)
         return;
     text->updateStyle();
-    QVariantMap record;
-    record.insert(u"typeSymbol"_s, u"old"_s);
-    record.insert(u"uid"_s, text->name());
-    record.insert(u"text"_s, text->text());
-    record.insert(u"sizeValue"_s, text->sizeValue);
-    record.insert(u"colorStringValue"_s, ColorText::toHexText(BoardRules::colorOf(text->colorStringValue)));
-    record.insert(u"fontValue"_s, text->fontValue);
-    record.insert(u"fontWeight"_s, text->fontWeight);
-    record.insert(u"fontStyle"_s, text->fontStyle);
-    record.insert(u"filtertype"_s, text->filtertype);
-    record.insert(u"filtercolor"_s, text->filtercolor);
-    record.insert(u"filtersize"_s, text->filtersize);
-    record.insert(u"filternok"_s, text->filternok);
-    navigator()->pushView(u"FontView"_s, record);
+    const TextStyle style { text->fontValue, text->fontWeight, text->fontStyle, double(text->sizeValue),
+        BoardRules::colorOf(text->colorStringValue) };
+    const QVariantMap record = TextStyleRecord::forElement(text->name(), text->text(), style,
+        { text->filtertype, text->filtercolor, text->filtersize, text->filternok });
+    navigator()->pushView(ScreenNames::fontView, record);
 }
 
 void TransformView::tool_deleteTargetHandler()
@@ -837,40 +751,6 @@ void TransformView::tool_deleteTargetHandler()
     delete element;
 }
 
-namespace {
-
-void drawEffect(BoardElement *element, const std::optional<FilterEffect::Parameters> &parameters)
-{
-    if (!parameters) {
-        element->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (auto *effect = qobject_cast<FilterEffect *>(element->graphicsEffect()))
-        effect->setParameters(*parameters);
-    else
-        element->setGraphicsEffect(new FilterEffect(*parameters));
-}
-
-// The effect an element's fields describe, or none.
-std::optional<FilterEffect::Parameters> parametersOf(const FilteredElement &element)
-{
-    const QColor rgb = QColor::fromRgb(element.filtercolor & 0xFFFFFF);
-    if (element.filtertype == u"shadow")
-        return FilterEffect::shadow(element.filtersize, rgb, element.filternok);
-    if (element.filtertype == u"glow")
-        return FilterEffect::glow(element.filtersize, rgb, element.filternok);
-    return std::nullopt;
-}
-
-} // namespace
-
-void TransformView::setFilter(BoardElement *element)
-{
-    // A voice element keeps its own glow.
-    if (auto *filtered = qobject_cast<FilteredElement *>(element))
-        drawEffect(filtered, parametersOf(*filtered));
-}
-
 void TransformView::openEffects()
 {
     auto *element = qobject_cast<FilteredElement *>(m_selected.data());
@@ -878,47 +758,12 @@ void TransformView::openEffects()
         return;
     m_itemsWnd->close();
     m_optionsWnd->close();
-    // The controls show the element's values; showing them applies nothing.
-    const QSignalBlocker radios(m_filtersGroup);
-    const QSignalBlocker knockout(m_knockCheck);
-    const QSignalBlocker slider(m_effectSlider);
-    QRadioButton *chosen = element->filtertype == u"shadow" ? m_shadowRadio
-        : element->filtertype == u"glow"                    ? m_glowRadio
-                                                            : m_noneRadio;
-    chosen->setChecked(true);
-    m_knockCheck->setChecked(element->filternok);
-    m_effectSlider->setValue(int(std::lround(element->filtersize)));
-    m_effectColorPicker->setColor(element->filtercolor);
-    m_filterWnd->open(m_optionButton, false);
-}
-
-void TransformView::updateFilter()
-{
-    auto *element = qobject_cast<FilteredElement *>(m_selected.data());
-    if (!m_filterWnd->isOpen() || !element)
-        return;
-    if (m_filtersGroup->checkedButton() == m_noneRadio) {
-        // The other three fields keep their values for the next time an effect is chosen.
-        element->filtertype = u"none"_s;
-    } else {
-        element->filtertype = m_filtersGroup->checkedButton() == m_glowRadio ? u"glow"_s : u"shadow"_s;
-        element->filternok = m_knockCheck->isChecked();
-        element->filtersize = m_effectSlider->value();
-        element->filtercolor = m_effectColorPicker->color();
-    }
-    setFilter(element);
+    m_filterWnd->edit(element, m_optionButton);
 }
 
 void TransformView::cancelEffects()
 {
-    if (auto *element = qobject_cast<FilteredElement *>(m_selected.data())) {
-        drawEffect(element, std::nullopt);
-        element->filtertype = u"none"_s;
-        element->filternok = false;
-        element->filtersize = 0;
-        element->filtercolor = 0;
-    }
-    m_filterWnd->close();
+    m_filterWnd->clear();
 }
 
 void TransformView::playaudio(const PlaySoundEvent &event)
@@ -974,7 +819,7 @@ void TransformView::timerTick()
         return;
     }
     app->bd = picture;
-    navigator()->pushView(u"SaveTemplateView"_s, *saved);
+    navigator()->pushView(ScreenNames::saveTemplateView, *saved);
     if (app->device().canAddToGallery()) {
         app->device().addToGallery(
             picture, saved->value(u"fileName"_s).toString(), saved->value(u"nativePath"_s).toString());
@@ -997,25 +842,7 @@ void TransformView::gotoMain_clickHandler()
             return;
         deselect();
         Main::instance()->clearObjects();
-        navigator()->pushView(u"FirstView"_s);
+        navigator()->pushView(ScreenNames::firstView);
     });
     question->open(this, true);
-}
-
-void TransformView::items_clickHandler(const QString &button)
-{
-    m_itemsWnd->close();
-    ViewNavigator *stack = navigator();
-    if (button == u"mySymbolsItemBtn")
-        stack->pushView(u"MySymbolsView"_s);
-    else if (button == u"affItemBtn")
-        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
-    else if (button == u"myAffItemBtn")
-        stack->pushView(u"MyAffirm"_s);
-    else if (button == u"voiceItemBtn")
-        stack->pushView(u"RecordsList"_s);
-    else if (button == u"bgItemBtn")
-        stack->pushView(u"BackGroundImage"_s);
-    else
-        stack->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Guideline.h"
-#include "platform/TransformTool.h"
-#include "platform/View.h"
+#include "platform/navigation/View.h"
+#include "platform/transform/Guideline.h"
+#include "platform/transform/TransformTool.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -11,10 +11,10 @@
 
 class BoardElement;
 class CalloutContainer;
-class ColorPicker;
 class DailyCheck;
 class CustomUITransformTool;
 class DesignScene;
+class EffectsCallout;
 class ImageButton;
 class MyAudio;
 class MyImage;
@@ -22,11 +22,7 @@ class MyTextAreaMXML;
 class PlaySoundEvent;
 class QGraphicsItemGroup;
 class QGraphicsLineItem;
-class QButtonGroup;
-class QCheckBox;
 class QGraphicsView;
-class QRadioButton;
-class QSlider;
 class SoundPlayer;
 class QTimer;
 class WaitAlert;
@@ -76,12 +72,9 @@ public:
     void lockItem();
     void cloneSelected();
 
-    // The effects of the selected picture or text: the callout, applying its values, clearing them,
-    // and drawing an element's effect from its fields.
+    // The effects callout on the selected picture or text, and clearing its effect.
     void openEffects();
-    void updateFilter();
     void cancelEffects();
-    static void setFilter(BoardElement *element);
 
     // Voice playback: a play request from a voice element, and the end of a playback. Every editor
     // screen plays through one player, which outlives them.
@@ -94,9 +87,8 @@ public:
     void startSaving();
     void timerTick();
 
-    // The way home and the add callout.
+    // The way home.
     void gotoMain_clickHandler();
-    void items_clickHandler(const QString &button);
 
     QGraphicsLineItem *vGuide() const { return m_vGuide; }
     QGraphicsLineItem *hGuide() const { return m_hGuide; }
@@ -111,13 +103,7 @@ public:
     ImageButton *editButton() const { return m_editBtn; }
     ImageButton *cloneButton() const { return m_cloneBtn; }
     ImageButton *filtersButton() const { return m_filtersBtn; }
-    CalloutContainer *filterWnd() const { return m_filterWnd; }
-    QRadioButton *noneRadio() const { return m_noneRadio; }
-    QRadioButton *shadowRadio() const { return m_shadowRadio; }
-    QRadioButton *glowRadio() const { return m_glowRadio; }
-    QCheckBox *knockCheck() const { return m_knockCheck; }
-    QSlider *effectSlider() const { return m_effectSlider; }
-    ColorPicker *effectColorPicker() const { return m_effectColorPicker; }
+    EffectsCallout *filterWnd() const { return m_filterWnd; }
 
 protected:
     void activate() override;
@@ -126,7 +112,6 @@ private:
     void buildToolbar();
     void buildItemsCallout();
     void buildOptionsCallout();
-    void buildEffectsCallout();
     void showOptCallout();
     void closeCallouts();
 
@@ -164,14 +149,7 @@ private:
     ImageButton *m_filtersBtn = nullptr;
     ImageButton *m_lockBtn = nullptr;
 
-    CalloutContainer *m_filterWnd = nullptr;
-    QButtonGroup *m_filtersGroup = nullptr;
-    QRadioButton *m_noneRadio = nullptr;
-    QRadioButton *m_shadowRadio = nullptr;
-    QRadioButton *m_glowRadio = nullptr;
-    QCheckBox *m_knockCheck = nullptr;
-    QSlider *m_effectSlider = nullptr;
-    ColorPicker *m_effectColorPicker = nullptr;
+    EffectsCallout *m_filterWnd = nullptr;
 
     SoundPlayer *m_player = nullptr;
     DailyCheck *m_daily = nullptr;

@@ -1,8 +1,8 @@
 #include "AffItemRenderer.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
 
 AffItemRenderer::AffItemRenderer(QObject *parent)
     : CatalogueRowRenderer(32 * 1024 * 1024, QPainter::Antialiasing | QPainter::TextAntialiasing, parent)

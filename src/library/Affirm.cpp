@@ -2,8 +2,10 @@
 
 #include "AffItemRenderer.h"
 #include "CatalogueQuery.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
+#include "shell/TextStyleRecord.h"
 
 #include <QStandardItem>
 
@@ -11,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Affirm::Affirm() : CatalogueListView(u"TITLE_AFF"_s, new AffItemRenderer)
 {
-    setObjectName(u"Affirm"_s);
+    setObjectName(Affirm::screenName);
     setLifetime(Lifetime::RebuiltWhenShown);
 }
 
@@ -40,8 +42,7 @@ QStandardItem *Affirm::makeRow(qsizetype record) const
 
 void Affirm::rowTapped(const QModelIndex &index)
 {
-    navigator()->pushView(
-        u"FontView"_s, QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, index.data().toString() } });
+    navigator()->pushView(ScreenNames::fontView, TextStyleRecord::forNewText(index.data().toString()));
 }
 
 void Affirm::nothingFoundClosed()

@@ -2,11 +2,11 @@
 
 #include "CatalogueRowRenderer.h"
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
 #include "shell/Main.h"
-#include "shell/OneButtonAlert.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QEvent>
 #include <QListView>
@@ -50,16 +50,16 @@ void CatalogueListView::activate()
     fillList();
     fitCells();
     m_renderer->preparePictures(*m_model, m_symbolsList->viewport()->devicePixelRatioF());
-    if (request().contains(u"search"_s) && m_model->rowCount() == 0)
+    if (request().contains(searchKey) && m_model->rowCount() == 0)
         showNothingFound();
 }
 
 void CatalogueListView::fillList()
 {
     const QVariantMap query = request();
-    const QList<qsizetype> records = query.contains(u"search"_s)
-        ? searchRecords(query.value(u"search"_s).toString())
-        : recordsOfCategory(query.value(u"text"_s).toString());
+    const QList<qsizetype> records = query.contains(searchKey)
+        ? searchRecords(query.value(searchKey).toString())
+        : recordsOfCategory(query.value(categoryKey).toString());
     m_model->clear();
     for (const qsizetype record : records) {
         QStandardItem *item = makeRow(record);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/navigation/View.h"
 
 #include <QPointer>
 
@@ -21,6 +21,10 @@ class CatalogueListView : public View
     Q_OBJECT
 
 public:
+    // The keys of the request a list opens with: the text searched for, or the category to show.
+    static inline const QString searchKey = QStringLiteral("search");
+    static inline const QString categoryKey = QStringLiteral("text");
+
     BackButton *backButton() const { return m_backBtn; }
     QPushButton *helpButton() const { return m_helpBtn; }
     QListView *symbolsList() const { return m_symbolsList; }

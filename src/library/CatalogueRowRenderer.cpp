@@ -1,8 +1,8 @@
 #include "CatalogueRowRenderer.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/ScaledPictureCache.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/pictures/ScaledPictureCache.h"
 
 #include <QAbstractItemModel>
 

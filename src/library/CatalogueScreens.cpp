@@ -5,11 +5,12 @@
 #include "MyAffirm.h"
 #include "SecondView.h"
 #include "SymbolsView.h"
-#include "platform/DeviceScreen.h"
-#include "platform/ScaledPictureCache.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ScrollingList.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/ScaledPictureCache.h"
+#include "shell/ScreenNames.h"
+#include "widgets/ScrollingList.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -26,11 +27,11 @@ using namespace Qt::Literals::StringLiterals;
 
 void CatalogueScreens::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(u"SecondView"_s, [] { return new SecondView; });
-    navigator.registerView(u"CategoryView"_s, [] { return new CategoryView; });
-    navigator.registerView(u"SymbolsView"_s, [] { return new SymbolsView; });
-    navigator.registerView(u"Affirm"_s, [] { return new Affirm; });
-    navigator.registerView(u"MyAffirm"_s, [] { return new MyAffirm; });
+    navigator.registerView(ScreenNames::secondView, [] { return new SecondView; });
+    navigator.registerView(ScreenNames::categoryView, [] { return new CategoryView; });
+    navigator.registerView(SymbolsView::screenName, [] { return new SymbolsView; });
+    navigator.registerView(Affirm::screenName, [] { return new Affirm; });
+    navigator.registerView(ScreenNames::myAffirm, [] { return new MyAffirm; });
 }
 
 ScaledPictureCache &CatalogueScreens::scaledPictures()

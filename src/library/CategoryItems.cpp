@@ -1,9 +1,9 @@
 #include "CategoryItems.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PictureLoader.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/pictures/PictureLoader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

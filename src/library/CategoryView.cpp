@@ -1,13 +1,17 @@
 #include "CategoryView.h"
 
+#include "Affirm.h"
 #include "CatalogueQuery.h"
 #include "CatalogueScreens.h"
 #include "CategoryItems.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "SymbolsView.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/CatalogueRequest.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
+#include "widgets/BackButton.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -43,7 +47,7 @@ QIcon searchIcon(int side)
 
 CategoryView::CategoryView()
 {
-    setObjectName(u"CategoryView"_s);
+    setObjectName(ScreenNames::categoryView);
     setLifetime(Lifetime::RebuiltWhenShown);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
@@ -96,12 +100,12 @@ CategoryView::CategoryView()
 
 bool CategoryView::listsSymbols() const
 {
-    return request().value(u"tip"_s).toString() == u"newSymbol";
+    return CatalogueRequest::listsSymbols(request());
 }
 
 QString CategoryView::listScreen() const
 {
-    return listsSymbols() ? u"SymbolsView"_s : u"Affirm"_s;
+    return listsSymbols() ? SymbolsView::screenName : Affirm::screenName;
 }
 
 void CategoryView::activate()
@@ -149,12 +153,14 @@ void CategoryView::search()
     // Enter and the button may both come while the screen is already leaving.
     if (!isActive())
         return;
-    navigator()->pushView(listScreen(), QVariantMap { { u"search"_s, m_searchInput->text() } });
+    navigator()->pushView(
+        listScreen(), QVariantMap { { CatalogueListView::searchKey, m_searchInput->text() } });
 }
 
 void CategoryView::categoryTapped(const QModelIndex &index)
 {
     if (!isActive() || !index.isValid())
         return;
-    navigator()->pushView(listScreen(), QVariantMap { { u"text"_s, index.data().toString() } });
+    navigator()->pushView(
+        listScreen(), QVariantMap { { CatalogueListView::categoryKey, index.data().toString() } });
 }

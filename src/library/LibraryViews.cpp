@@ -2,12 +2,13 @@
 
 #include "CatalogueScreens.h"
 #include "StartView.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/ScreenNames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 void LibraryViews::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(u"StartView"_s, [] { return new StartView; });
+    navigator.registerView(ScreenNames::startView, [] { return new StartView; });
     CatalogueScreens::registerAll(navigator);
 }

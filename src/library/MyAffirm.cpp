@@ -1,16 +1,18 @@
 #include "MyAffirm.h"
 
 #include "MyAffirmItemRenderer.h"
-#include "platform/AsyncConnection.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PopUpCloseEvent.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpCloseEvent.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
-#include "shell/ScrollingList.h"
-#include "shell/TwoButtonAlert.h"
+#include "shell/ScreenNames.h"
+#include "shell/TextStyleRecord.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+#include "widgets/ScrollingList.h"
+#include "widgets/TwoButtonAlert.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -25,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 MyAffirm::MyAffirm()
 {
-    setObjectName(u"MyAffirm"_s);
+    setObjectName(ScreenNames::myAffirm);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
@@ -93,25 +95,25 @@ void MyAffirm::activate()
 
 void MyAffirm::listRows()
 {
-    Main::instance()->conn->execute(
-        u"SELECT id, text FROM myaffirm"_s, {}, this, [this](const SqlResult &result) { listed(result); });
+    Main::instance()->ownTexts().read(this, [this](bool ok) { listed(ok); });
 }
 
 QList<QVariantMap> MyAffirm::newestFirst(QList<QVariantMap> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
-        return a.value(u"id"_s).toLongLong() > b.value(u"id"_s).toLongLong();
+        return a.value(OwnTextsStore::idKey).toLongLong() > b.value(OwnTextsStore::idKey).toLongLong();
     });
     return rows;
 }
 
-void MyAffirm::listed(const SqlResult &result)
+void MyAffirm::listed(bool ok)
 {
     // A failed listing leaves the list as it was; the next showing reads again.
-    if (!result.ok)
+    if (!ok)
         return;
-    showRows(newestFirst(result.rows));
-    if (result.rows.isEmpty() && isActive())
+    const QList<QVariantMap> &rows = Main::instance()->ownTexts().rows();
+    showRows(newestFirst(rows));
+    if (rows.isEmpty() && isActive())
         askCreation();
 }
 
@@ -121,9 +123,9 @@ void MyAffirm::showRows(const QList<QVariantMap> &rows)
     m_affList->clear();
     const int width = rowWidth();
     for (const QVariantMap &row : rows) {
-        const QString text = row.value(u"text"_s).toString();
+        const QString text = row.value(OwnTextsStore::textKey).toString();
         auto *item = new QListWidgetItem(m_affList);
-        item->setData(IdRole, row.value(u"id"_s));
+        item->setData(IdRole, row.value(OwnTextsStore::idKey));
         item->setData(TextRole, text);
         item->setData(Qt::AccessibleTextRole, text);
         MyAffirmItemRenderer *renderer = makeRow(text);
@@ -182,7 +184,7 @@ void MyAffirm::openNewText()
 
 void MyAffirm::openFontView(const QString &text)
 {
-    navigator()->pushView(u"FontView"_s, QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, text } });
+    navigator()->pushView(ScreenNames::fontView, TextStyleRecord::forNewText(text));
 }
 
 TwoButtonAlert *MyAffirm::ask(const QString &titleKey, const QString &textKey)
@@ -238,13 +240,12 @@ void MyAffirm::removeItem(MyAffirmItemRenderer *row)
             return;
         }
         showRows({});
-        Main::instance()->conn->execute(
-            u"DELETE FROM myaffirm WHERE id = ?"_s, { id }, this, [this](const SqlResult &result) {
-                // A failed delete is followed by nothing: the list stays empty and the delete pending.
-                if (!result.ok)
-                    return;
-                m_deletedRaw = false;
-                listRows();
-            });
+        Main::instance()->ownTexts().remove(id, this, [this](bool ok) {
+            // A failed delete is followed by nothing: the list stays empty and the delete pending.
+            if (!ok)
+                return;
+            m_deletedRaw = false;
+            listRows();
+        });
     });
 }

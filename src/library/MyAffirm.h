@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/navigation/View.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -12,7 +12,6 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TwoButtonAlert;
-struct SqlResult;
 
 // The user's own affirmations (table "myaffirm"), newest first. A tap on one opens the text style
 // editor with its text; each row's delete image removes that row after a question; a button starts
@@ -48,7 +47,7 @@ protected:
 
 private:
     void listRows();
-    void listed(const SqlResult &result);
+    void listed(bool ok);
     void showRows(const QList<QVariantMap> &rows);
     int rowWidth() const;
     void fitRows();

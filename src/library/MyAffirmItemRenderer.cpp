@@ -1,9 +1,9 @@
 #include "MyAffirmItemRenderer.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PlainText.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/text/PlainText.h"
 #include "shell/Main.h"
 
 #include <QHBoxLayout>

@@ -1,12 +1,15 @@
 #include "SecondView.h"
 
-#include "platform/DeviceScreen.h"
-#include "platform/PictureLoader.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
-#include "shell/HelpButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
+#include "shell/AddMenu.h"
+#include "shell/CatalogueRequest.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -107,39 +110,27 @@ private:
 
 SecondView::SecondView()
 {
-    setObjectName(u"SecondView"_s);
+    setObjectName(ScreenNames::secondView);
 
     m_backBtn = new BackButton(this, BackButton::Action::HomeOnAndroid);
     setNavigationContent({ m_backBtn });
     m_helpBtn = new HelpButton(this, 2);
     setActionContent({ m_helpBtn });
 
-    struct Tile
-    {
-        const char16_t *identifier;
-        const char16_t *icon;
-        const char16_t *caption;
-        const char16_t *screen; // none for the two catalogues
-    };
-    static constexpr Tile tiles[] = {
-        { u"newSymbol", u"add_symbols.png", u"ADD_SYMBOLS", nullptr },
-        { u"mySymbols", u"add_mysymbols.png", u"ADD_MYSYMBOLS", u"MySymbolsView" },
-        { u"newAff", u"add_aff.png", u"ADD_AFF", nullptr },
-        { u"myAff", u"add_myaff.png", u"ADD_MYAFF", u"MyAffirm" },
-        { u"records", u"add_voice.png", u"ADD_VOICE", u"RecordsList" },
-        { u"background", u"add_bg.png", u"ADD_BG", u"BackGroundImage" },
-    };
-    for (const Tile &tile : tiles) {
-        auto *button = new MenuTile(QString::fromUtf16(tile.identifier), QString::fromUtf16(tile.icon),
-            QString::fromUtf16(tile.caption), this);
-        if (tile.screen) {
-            const QString screen = QString::fromUtf16(tile.screen);
-            // These screens are opened with no request at all, not with an empty one.
-            connect(
-                button, &QAbstractButton::clicked, this, [this, screen] { navigator()->pushView(screen); });
-        } else {
-            connect(button, &QAbstractButton::clicked, this, [this, button] { catalogueClicked(button); });
-        }
+    // The tiles' names; the two catalogue tiles are named as the catalogue they browse.
+    static const std::array<std::pair<AddMenu::Choice, QString>, 6> tiles { {
+        { AddMenu::Choice::Symbols, CatalogueRequest::symbols },
+        { AddMenu::Choice::MySymbols, u"mySymbols"_s },
+        { AddMenu::Choice::Affirmations, CatalogueRequest::affirmations },
+        { AddMenu::Choice::MyAffirmations, u"myAff"_s },
+        { AddMenu::Choice::Voice, u"records"_s },
+        { AddMenu::Choice::Background, u"background"_s },
+    } };
+    for (const auto &[choice, identifier] : tiles) {
+        const AddMenu::Entry entry = AddMenu::entry(choice);
+        auto *button = new MenuTile(identifier, entry.icon, entry.captionKey, this);
+        connect(button, &QAbstractButton::clicked, this,
+            [this, entry] { navigator()->pushView(entry.screen, entry.request); });
         m_tiles.append(button);
     }
 
@@ -154,12 +145,6 @@ void SecondView::activate()
 {
     setTitle(Main::text(u"TITLE_ITEMS"_s));
     m_backBtn->refreshLabel();
-}
-
-// Both catalogue tiles come here; the tile's identifier tells the category screen which catalogue.
-void SecondView::catalogueClicked(QAbstractButton *button)
-{
-    navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, button->objectName() } });
 }
 
 void SecondView::resizeEvent(QResizeEvent *event)

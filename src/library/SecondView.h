@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/navigation/View.h"
 
 class BackButton;
 class QAbstractButton;
@@ -28,7 +28,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void catalogueClicked(QAbstractButton *button);
     void arrangeTiles();
 
     BackButton *m_backBtn = nullptr;

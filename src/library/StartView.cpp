@@ -1,14 +1,16 @@
 #include "StartView.h"
 
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/PictureLoader.h"
-#include "platform/PlainText.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/text/PlainText.h"
+#include "shell/EditorRequest.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
+#include "widgets/BackButton.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -23,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 StartView::StartView()
 {
-    setObjectName(u"StartView"_s);
+    setObjectName(ScreenNames::startView);
     setTitle(Main::text(u"TITLE_START"_s));
     m_back = new BackButton(this, BackButton::Action::Pop);
     setNavigationContent({ m_back });
@@ -143,17 +145,13 @@ bool StartView::eventFilter(QObject *watched, QEvent *event)
 
 QVariantMap StartView::addDailySymbolRequest() const
 {
-    return {
-        { u"newweb"_s, m_startImage->source() },
-        { u"newwebwidth"_s, m_startImage->sourceWidth() },
-        { u"newwebheight"_s, m_startImage->sourceHeight() },
-        { u"newwebtext"_s, m_startDesc->text() },
-    };
+    return EditorRequest::addDailySymbol(m_startImage->source(), m_startImage->sourceWidth(),
+        m_startImage->sourceHeight(), m_startDesc->text());
 }
 
 void StartView::addSymbol()
 {
     if (m_pictureLoading || !navigator())
         return;
-    navigator()->pushView(u"TransformView"_s, addDailySymbolRequest());
+    navigator()->pushView(ScreenNames::transformView, addDailySymbolRequest());
 }

@@ -1,8 +1,8 @@
 #include "SymbolsItems.h"
 
 #include "CatalogueScreens.h"
-#include "platform/DeviceScreen.h"
-#include "platform/Theme.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 
 #include "CatalogueQuery.h"
 #include "SymbolsItems.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/CatalogueRequest.h"
+#include "shell/EditorRequest.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 
 #include <QStandardItem>
 
@@ -11,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 SymbolsView::SymbolsView() : CatalogueListView(u"TITLE_SYMBOLS_LIST"_s, new SymbolsItems)
 {
-    setObjectName(u"SymbolsView"_s);
+    setObjectName(SymbolsView::screenName);
 }
 
 SymbolsItems *SymbolsView::renderer() const
@@ -43,15 +46,16 @@ QStandardItem *SymbolsView::makeRow(qsizetype record) const
 
 void SymbolsView::rowTapped(const QModelIndex &index)
 {
-    QVariantMap addSymbol { { u"symbol"_s, index.data(SymbolsItems::FileRole).toString() } };
     // The category the list was opened with; a search names none.
     const QVariantMap query = request();
-    if (!query.contains(u"search"_s))
-        addSymbol.insert(u"category"_s, query.value(u"text"_s).toString());
-    navigator()->pushView(u"TransformView"_s, addSymbol);
+    const std::optional<QString> category = query.contains(searchKey)
+        ? std::nullopt
+        : std::optional<QString>(query.value(categoryKey).toString());
+    navigator()->pushView(ScreenNames::transformView,
+        EditorRequest::addCatalogueSymbol(index.data(SymbolsItems::FileRole).toString(), category));
 }
 
 void SymbolsView::nothingFoundClosed()
 {
-    navigator()->pushView(u"CategoryView"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });
+    navigator()->pushView(ScreenNames::categoryView, CatalogueRequest::of(CatalogueRequest::symbols));
 }

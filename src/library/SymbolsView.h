@@ -12,6 +12,9 @@ class SymbolsView final : public CatalogueListView
     Q_OBJECT
 
 public:
+    // The name under which the navigator knows the screen.
+    static inline const QString screenName = QStringLiteral("SymbolsView");
+
     SymbolsView();
 
     SymbolsItems *renderer() const;

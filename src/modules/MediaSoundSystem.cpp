@@ -1,6 +1,6 @@
 // The sound system of the app's sound module: each playback is a Qt Multimedia player of its own on
 // the default audio output.
-#include "platform/SoundSystem.h"
+#include "platform/sound/SoundSystem.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

@@ -1,6 +1,6 @@
 #include "CustomRuntimeDPIProvider.h"
 
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 
 #include <array>
 

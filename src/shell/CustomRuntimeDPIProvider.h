@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RuntimeDPIProvider.h"
+#include "platform/device/RuntimeDPIProvider.h"
 
 #include <QSize>
 

@@ -1,12 +1,12 @@
 #include "ExitView.h"
 
-#include "BackButton.h"
 #include "Main.h"
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "widgets/BackButton.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 ExitView::ExitView()
 {
-    setObjectName(u"ExitView"_s);
+    setObjectName(ExitView::screenName);
     setTitle(Main::text(u"APP_EXIT"_s));
     m_back = new BackButton(this, BackButton::Action::Home);
     setNavigationContent({ m_back });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/navigation/View.h"
 
 class BackButton;
 class QPushButton;
@@ -11,6 +11,9 @@ class ExitView final : public View
     Q_OBJECT
 
 public:
+    // The name under which the navigator knows the screen.
+    static inline const QString screenName = QStringLiteral("ExitView");
+
     ExitView();
 
     BackButton *backButton() const { return m_back; }

@@ -1,15 +1,17 @@
 #include "FirstView.h"
 
-#include "ImageButton.h"
+#include "ExitView.h"
 #include "Main.h"
-#include "MyBorderSkin.h"
-#include "platform/BackKeyEvent.h"
-#include "platform/BitmapImage.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/SkinnableContainer.h"
-#include "platform/Theme.h"
-#include "platform/ViewNavigator.h"
+#include "ScreenNames.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/BackKeyEvent.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/SkinnableContainer.h"
+#include "widgets/ImageButton.h"
+#include "widgets/MyBorderSkin.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -63,7 +65,7 @@ QStringList FirstView::pictures()
 
 FirstView::FirstView(QWidget *parent) : View(parent)
 {
-    setObjectName(u"FirstView"_s);
+    setObjectName(ScreenNames::firstView);
 
     m_exitBtn = new QPushButton(this);
     m_exitBtn->setObjectName(u"exitBtn"_s);
@@ -116,11 +118,12 @@ FirstView::FirstView(QWidget *parent) : View(parent)
         m_con->contentGroup(), u"newBoardBtn"_s, u"MENU_NEW_BOARD"_s, newBoardPicture, u"primary"_s);
     connect(m_newBoard, &QPushButton::clicked, this, [this] {
         Main::instance()->currTemplate.clear();
-        navigator()->pushView(u"SecondView"_s);
+        navigator()->pushView(ScreenNames::secondView);
     });
     m_templates = menuButton(
         m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, templatesPicture, QString());
-    connect(m_templates, &QPushButton::clicked, this, [this] { navigator()->pushView(u"TemplateView"_s); });
+    connect(m_templates, &QPushButton::clicked, this,
+        [this] { navigator()->pushView(ScreenNames::templateView); });
     menu->addWidget(m_newBoard);
     menu->addWidget(m_templates);
     menu->addSpacing(DeviceScreen::scaled(4));
@@ -128,15 +131,18 @@ FirstView::FirstView(QWidget *parent) : View(parent)
     m_options = new ImageButton(m_con->contentGroup());
     m_options->setObjectName(u"optionsBtn"_s);
     m_options->setSource(iconSource(optionsPicture));
-    connect(m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(u"OptionsView"_s); });
+    connect(
+        m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::optionsView); });
     m_help = new ImageButton(m_con->contentGroup());
     m_help->setObjectName(u"helpBtn"_s);
     m_help->setSource(iconSource(helpPicture));
-    connect(m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(u"InfornationView"_s); });
+    connect(
+        m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::informationView); });
     m_otherApps = new ImageButton(m_con->contentGroup());
     m_otherApps->setObjectName(u"otherAppsBtn"_s);
     m_otherApps->setSource(iconSource(otherAppsPicture));
-    connect(m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(u"AdvView"_s); });
+    connect(
+        m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::advView); });
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(DeviceScreen::scaled(8));
@@ -187,5 +193,5 @@ void FirstView::backKeyPressed(BackKeyEvent &event)
     if (!m_handlesBackKey)
         return;
     event.preventDefault();
-    navigator()->pushView(u"ExitView"_s);
+    navigator()->pushView(ExitView::screenName);
 }

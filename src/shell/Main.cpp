@@ -1,23 +1,23 @@
 #include "Main.h"
 
+#include "BoardElement.h"
 #include "CustomRuntimeDPIProvider.h"
 #include "FirstView.h"
 #include "MainWindow.h"
-#include "OneButtonAlert.h"
-#include "ViewCatalog.h"
-#include "editor/BoardElement.h"
-#include "platform/AsyncConnection.h"
-#include "platform/Clock.h"
-#include "platform/DeviceScreen.h"
-#include "platform/DeviceServices.h"
-#include "platform/FontLibrary.h"
-#include "platform/PictureLoader.h"
-#include "platform/SplashScreen.h"
-#include "platform/Storage.h"
-#include "platform/Theme.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-#include "platform/WorkingDatabase.h"
+#include "ScreenNames.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/SplashScreen.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/WorkingDatabase.h"
+#include "platform/text/FontLibrary.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -85,6 +85,8 @@ Main::Main(const Settings &settings, QObject *parent)
 
     conn = new AsyncConnection(this);
     connUser = new AsyncConnection(this);
+    m_options = std::make_unique<OptionsStore>(*conn);
+    m_ownTexts = std::make_unique<OwnTextsStore>(*conn);
 }
 
 QString Main::installProblem() const
@@ -168,13 +170,27 @@ void Main::setClock(std::unique_ptr<Clock> clock)
         m_clock = std::move(clock);
 }
 
-void Main::setStart(const QString &stamp)
+QString Main::bundleText(const QString &key) const
 {
-    LAST_VISIT = stamp;
-    conn->execute(u"UPDATE options SET pass = ? WHERE id = 1"_s, { stamp });
+    return m_strings.text(key);
 }
 
-void Main::start()
+bool Main::isIosEdition() const
+{
+    return OS == u"ios";
+}
+
+QString Main::homeScreen() const
+{
+    return ScreenNames::firstView;
+}
+
+QString Main::helpScreen() const
+{
+    return ScreenNames::helpPage;
+}
+
+void Main::start(const ScreenCatalogue &catalogue)
 {
     // The font set-up is the longest step before the window can be made: it runs on a thread of its
     // own while the main database opens on another and the main menu's pictures are decoded here,
@@ -194,7 +210,7 @@ void Main::start()
     }
     m_window = new MainWindow(m_settings.screenSize);
     m_window->setWindowTitle(text(OS == u"ios" ? u"APP_NAME_IOS"_s : u"APP_NAME_ANDROID"_s));
-    ViewCatalog::registerAll(*m_window->navigator());
+    catalogue(*m_window->navigator());
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
     connect(m_window->splash(), &SplashScreen::finished, this, [this] {
@@ -256,7 +272,7 @@ void Main::openMainDatabase()
             readSymbols();
             // The main menu needs nothing of the catalogues: it is built while they are read.
             if (m_window)
-                m_window->navigator()->prepareView(u"FirstView"_s);
+                m_window->navigator()->prepareView(ScreenNames::firstView);
         });
 }
 
@@ -330,18 +346,7 @@ void Main::readAffirmations()
 
 void Main::readOptions()
 {
-    conn->execute(u"SELECT * FROM options"_s, {}, this, [this](const SqlResult &result) {
-        if (result.ok && !result.rows.isEmpty()) {
-            const QVariantMap &row = result.rows.first();
-            bgImage = row.value(u"bgimage"_s).toString();
-            bgColor = row.value(u"bgcolor"_s).toString();
-            useGuides = row.value(u"gardline"_s).toString();
-            crop = row.value(u"crop"_s).toString();
-            const QString pass = row.value(u"pass"_s).toString();
-            LAST_VISIT = pass == u"pass" ? u"0"_s : pass;
-        }
-        pushMainMenu();
-    });
+    m_options->read(this, [this](bool) { pushMainMenu(); });
 }
 
 void Main::pushMainMenu()
@@ -349,7 +354,7 @@ void Main::pushMainMenu()
     if (m_menuPushed || !m_window)
         return;
     m_menuPushed = true;
-    m_window->navigator()->pushView(u"FirstView"_s);
+    m_window->navigator()->pushView(ScreenNames::firstView);
     emit startupFinished();
     m_window->splash()->dismiss();
 }

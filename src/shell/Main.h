@@ -2,8 +2,11 @@
 
 #include "CatalogueAffirmation.h"
 #include "CatalogueSymbol.h"
-#include "platform/LocalizedStrings.h"
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
+#include "platform/text/LocalizedStrings.h"
+#include "stores/OptionsStore.h"
+#include "stores/OwnTextsStore.h"
+#include "widgets/ScreenHost.h"
 
 #include <QImage>
 #include <QList>
@@ -12,6 +15,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,7 +31,7 @@ class ViewNavigator;
 // mirror of the options row, the current board, the stage size, the daily offer). It also runs the
 // start-up: copying and opening the databases, reading the catalogues and the options, and showing
 // the main menu. Screens reach it through instance().
-class Main final : public QObject
+class Main final : public QObject, public ScreenHost
 {
     Q_OBJECT
     Q_PROPERTY(double depthCount READ depthCount WRITE setDepthCount NOTIFY depthCountChanged)
@@ -46,9 +50,11 @@ public:
     // language must read and name the databases, and the install folder must hold them.
     QString installProblem() const;
 
-    // Runs the start-up: the splash, the edition values, the databases, the catalogues, the options
-    // row and the main menu.
-    void start();
+    // Registers every screen of the app with the navigator.
+    using ScreenCatalogue = std::function<void(ViewNavigator &)>;
+    // Runs the start-up: the splash, the screens of catalogue, the edition values, the databases,
+    // the catalogues, the options row and the main menu.
+    void start(const ScreenCatalogue &catalogue);
 
     // The edition.
     QString OS;
@@ -73,13 +79,9 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // Mirror of the options row.
-    QString bgImage;
-    QString bgColor = QStringLiteral("0xffffff");
-    QString useGuides = QStringLiteral("yes");
-    QString crop = QStringLiteral("sq");
-    // Stamp of the last daily offer; unset until the options row has been read (unset counts as 0).
-    std::optional<QString> LAST_VISIT;
+    // The options row and the own texts, each kept in memory together with its table.
+    OptionsStore &options() const { return *m_options; }
+    OwnTextsStore &ownTexts() const { return *m_ownTexts; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
@@ -111,9 +113,6 @@ public:
     double depthCount() const { return m_depthCount; }
     void setDepthCount(double depth);
 
-    // Stores the stamp of the last daily offer, in memory at once and in the options row.
-    void setStart(const QString &stamp);
-
     // The DPI class of the run: 160, 240 or 320.
     int applicationDPI() const;
 
@@ -131,6 +130,11 @@ public:
     // failure, and of a working database that had to be made afresh, once the main menu shows).
     bool mainDatabaseFailed() const { return m_mainDatabaseFailed; }
     bool userDatabaseReady() const { return m_userDatabaseReady; }
+
+    QString bundleText(const QString &key) const override;
+    bool isIosEdition() const override;
+    QString homeScreen() const override;
+    QString helpScreen() const override;
 
 signals:
     void depthCountChanged();
@@ -157,6 +161,8 @@ private:
     LocalizedStrings m_strings;
     std::unique_ptr<DeviceServices> m_device;
     std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<OptionsStore> m_options;
+    std::unique_ptr<OwnTextsStore> m_ownTexts;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;

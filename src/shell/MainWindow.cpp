@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "platform/SplashScreen.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/SplashScreen.h"
+#include "platform/navigation/ViewNavigator.h"
 
 #include <QPainter>
 #include <QShortcut>

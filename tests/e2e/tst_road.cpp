@@ -8,16 +8,16 @@
 #include "library/Affirm.h"
 #include "library/CategoryView.h"
 #include "library/SymbolsView.h"
-#include "platform/CalloutContainer.h"
-#include "platform/HandleControl.h"
-#include "platform/TransformToolSkin.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/CalloutContainer.h"
+#include "platform/transform/HandleControl.h"
+#include "platform/transform/TransformToolSkin.h"
 #include "shell/FirstView.h"
-#include "shell/ImageButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/ImageButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(text->colorStringValue, QString::number(0xE11D48));
 
         // Saved: the board picture shows both elements.
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         TestSupport::tap(editor->saveButton());
         QTRY_COMPARE(top()->viewName(), u"SaveTemplateView"_s);
         const QString path = top()->request().value(u"nativePath"_s).toString();

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "editor/BoardElement.h"
+#include "shell/BoardElement.h"
 
 #include <QGraphicsView>
 #include <QTest>

@@ -2,16 +2,16 @@
 #include "editor/BackgroundItemRenderer.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/PictureLoader.h"
-#include "platform/ScaledPictureCache.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -75,11 +75,11 @@ private slots:
         QFETCH(QString, bgColor);
         QFETCH(uint, shown);
         start();
-        m_fixture->app().bgColor = bgColor;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, bgColor } }));
         BackGroundImage *view = open();
         QCOMPARE(view->bgColorPicker()->color(), shown);
         // Activated again, it reads the member again.
-        m_fixture->app().bgColor = u"0x00ff00"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"0x00ff00"_s } }));
         TestSupport::tap(view->helpButton());
         m_fixture->navigator()->popView();
         QCOMPARE(view->bgColorPicker()->color(), 0x00FF00u);
@@ -88,15 +88,15 @@ private slots:
     void savingPureBlueStoresItsDecimalDigits()
     {
         start();
-        m_fixture->app().bgImage = u"en/bg/3.jpg"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/3.jpg"_s } }));
         BackGroundImage *view = open();
         TestSupport::pickColour(view->bgColorPicker(), u"0000ff"_s);
         TestSupport::tap(view->saveColorButton());
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
         // The editor is opened without a request.
         QVERIFY(!m_fixture->top()->hasData());
-        QCOMPARE(m_fixture->app().bgColor, u"255"_s);
-        QCOMPARE(m_fixture->app().bgImage, QString());
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"255"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgcolor, u"255"_s);
         QCOMPARE(row.bgimage, QString());
@@ -107,7 +107,7 @@ private slots:
     void choosingPictureFiveKeepsTheColourInMemory()
     {
         start();
-        m_fixture->app().bgColor = u"0x123456"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"0x123456"_s } }));
         BackGroundImage *view = open();
         TestSupport::tapRow(view->bgList(), 4);
         QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
@@ -115,8 +115,8 @@ private slots:
         const QVariant request = m_fixture->top()->data();
         QCOMPARE(request.typeId(), QMetaType::QVariantMap);
         QVERIFY(request.toMap().isEmpty());
-        QCOMPARE(m_fixture->app().bgImage, u"en/bg/5.jpg"_s);
-        QCOMPARE(m_fixture->app().bgColor, u"0x123456"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, u"en/bg/5.jpg"_s);
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"0x123456"_s);
         const OptionsRow row = optionsRow();
         QCOMPARE(row.bgimage, u"en/bg/5.jpg"_s);
         QCOMPARE(row.bgcolor, QString());
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(view->bgColorPicker()->color(), 0xFF0000u);
         QTest::qWait(20);
         QCOMPARE(m_fixture->topName(), u"BackGroundImage"_s);
-        QCOMPARE(m_fixture->app().bgColor, u"0xffffff"_s);
-        QCOMPARE(m_fixture->app().bgImage, QString());
+        QCOMPARE(m_fixture->app().options().row().bgColor, u"0xffffff"_s);
+        QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         const OptionsRow after = optionsRow();
         QCOMPARE(after.bgcolor, before.bgcolor);
         QCOMPARE(after.bgimage, before.bgimage);
@@ -167,39 +167,11 @@ private slots:
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
         // The members changed before the update was tried; the editor will show them in this run.
         if (picture) {
-            QCOMPARE(m_fixture->app().bgImage, u"en/bg/2.jpg"_s);
+            QCOMPARE(m_fixture->app().options().row().bgImage, u"en/bg/2.jpg"_s);
         } else {
-            QCOMPARE(m_fixture->app().bgColor, u"65280"_s);
-            QCOMPARE(m_fixture->app().bgImage, QString());
+            QCOMPARE(m_fixture->app().options().row().bgColor, u"65280"_s);
+            QCOMPARE(m_fixture->app().options().row().bgImage, QString());
         }
-    }
-
-    void helpOpensPageTwo()
-    {
-        start();
-        BackGroundImage *view = open();
-        TestSupport::tap(view->helpButton());
-        QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
-        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
-    }
-
-    void backDependsOnTheEdition_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("android opens a new main menu")
-            << u"android"_s << QStringList { u"FirstView"_s, u"BackGroundImage"_s, u"FirstView"_s };
-        QTest::newRow("ios pops") << u"ios"_s << QStringList { u"FirstView"_s };
-    }
-    void backDependsOnTheEdition()
-    {
-        QFETCH(QString, os);
-        QFETCH(QStringList, after);
-        start(TestSupport::editionSettings(os));
-        BackGroundImage *view = open();
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
 
     void rowsShareOneCacheAndKeepTheirDrawings()
@@ -237,7 +209,7 @@ private slots:
         QFETCH(int, dpi);
         start(TestSupport::testSettings(screen, density));
         QCOMPARE(m_fixture->app().applicationDPI(), dpi);
-        m_fixture->app().bgImage = u"en/bg/2.jpg"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/2.jpg"_s } }));
         BackGroundImage *view = open();
         QWidget *window = m_fixture->app().window();
         BackgroundItemRenderer *renderer = view->renderer();

@@ -1,8 +1,8 @@
 #include "editor/BoardGuides.h"
 #include "editor/BoardRules.h"
-#include "editor/EditorRequest.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
+#include "shell/EditorRequest.h"
 
 #include <QGraphicsScene>
 #include <QTest>

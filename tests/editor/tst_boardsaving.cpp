@@ -3,15 +3,15 @@
 #include "editor/DesignScene.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
-#include "platform/PopUpContainer.h"
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ImageButton.h"
-#include "shell/OneButtonAlert.h"
-#include "shell/WaitAlert.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
 #include "support/TmpfsMount.h"
+#include "widgets/ImageButton.h"
+#include "widgets/OneButtonAlert.h"
+#include "widgets/WaitAlert.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ private slots:
     void savingWritesTheBoardAndOpensTheAfterSaveScreen()
     {
         Main &app = m_fixture->app();
-        app.bgColor = u"0xff0000"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgcolor"_s, u"0xff0000"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest());
         TransformView *editor = m_fixture->openEditor(
             QVariantMap { { u"audio"_s, u"app-storage:/records/myVoice1.mp3"_s }, { u"name"_s, u"Hi"_s } });

@@ -2,9 +2,9 @@
 #include "editor/ColorPicker.h"
 #include "editor/ColorPickerCallout.h"
 #include "editor/PaletteSwatchRenderer.h"
-#include "platform/ColorText.h"
-#include "platform/DeviceScreen.h"
-#include "platform/PopUpSkin.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/popups/PopUpSkin.h"
+#include "platform/text/ColorText.h"
 #include "support/TestSupport.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "editor/DailyCheck.h"
-#include "platform/Clock.h"
-#include "platform/HttpClient.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Clock.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/network/HttpClient.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
 #include "support/FakeHttpServer.h"
@@ -148,7 +148,7 @@ private slots:
     void aDueCheckFetchesTheOfferAndShowsIt()
     {
         startWith(json(offerJson));
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         DailyCheck *check = newCheck();
         QVERIFY(runCheck(check));
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!m_fixture->top()->hasData());
 
         // The stamp of the check is kept at once and in the options row.
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp));
         QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
     }
 
@@ -174,11 +174,15 @@ private slots:
     {
         startWith(json(offerJson));
         DailyCheck *check = newCheck(400);
+        QElapsedTimer clock;
+        clock.start();
         check->start();
         QVERIFY(check->isPending());
-        QTest::qWait(250);
+        QCoreApplication::processEvents();
         QCOMPARE(m_server->requests.size(), 0);
         QTRY_COMPARE(m_server->requests.size(), 1);
+        // Its timer never runs early, however slow the machine.
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!check->isPending());
     }
 
@@ -197,11 +201,12 @@ private slots:
         QFETCH(bool, due);
         startWith(json(offerJson));
         const QString lastOffer = QString::number(newYearStamp - sinceLastOffer);
-        m_fixture->app().LAST_VISIT = lastOffer;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"pass"_s, lastOffer } }));
         QCOMPARE(runCheck(newCheck()), due);
         QCOMPARE(m_server->requests.size(), due ? 1 : 0);
         QCOMPARE(m_fixture->topName(), due ? u"StartView"_s : u"FirstView"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
+        QCOMPARE(
+            m_fixture->app().options().row().LAST_VISIT, due ? QString::number(newYearStamp) : lastOffer);
     }
 
     void aFailedCheckShowsAndStoresNothing_data()
@@ -242,7 +247,7 @@ private slots:
         QCOMPARE(m_fixture->app().startTitle, u"earlier title"_s);
         QCOMPARE(m_fixture->app().startImage, u"earlier picture"_s);
         QCOMPARE(m_fixture->app().startDesc, u"earlier text"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         // The next activation asks again.
         QVERIFY(!runCheck(check));
@@ -293,7 +298,7 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(m_fixture->topName(), u"FirstView"_s);
         QCOMPARE(m_fixture->app().startTitle, QString());
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"0"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(storedPass(), u"pass"_s);
         QVERIFY2(m_server->bytesSent() < 8 * HttpClient::TEXT_REPLY.maxBytes,
             qPrintable(QString::number(m_server->bytesSent())));
@@ -329,7 +334,7 @@ private slots:
         m_clock.now = newYear + 86400001;
         QVERIFY(runCheck(check));
         QCOMPARE(m_server->requests.size(), 2);
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp + 86400001));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp + 86400001));
     }
 
     void twoActivationsWithinThreeSecondsGiveOneCheckThreeSecondsAfterTheFirst()
@@ -341,13 +346,16 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         check->start();
-        QTest::qWait(1500);
-        QVERIFY(check->isPending());
+        // Some time later, while the first wait runs, the second activation comes: it neither starts
+        // a second wait nor starts the first one again.
+        QTRY_VERIFY(check->remainingMs() >= 0 && check->remainingMs() < DailyCheck::START_DELAY_MS - 200);
+        const int remaining = check->remainingMs();
         check->start();
+        QVERIFY(check->remainingMs() <= remaining);
         QVERIFY(received.wait(5000));
-        const qint64 after = clock.elapsed();
-        QVERIFY2(after >= 2990 && after < 4000, qPrintable(QString::number(after)));
-        QTest::qWait(2000);
+        QVERIFY2(clock.elapsed() >= DailyCheck::START_DELAY_MS, qPrintable(QString::number(clock.elapsed())));
+        // No wait is left to ask again.
+        QVERIFY(!check->isPending());
         QCOMPARE(received.count(), 1);
         QCOMPARE(m_server->requests.size(), 1);
     }
@@ -417,7 +425,7 @@ private slots:
         QTRY_COMPARE(m_fixture->topName(), u"StartView"_s);
         QCOMPARE(m_server->requests.size(), 1);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, QString::number(newYearStamp));
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, QString::number(newYearStamp));
         QTRY_COMPARE(storedPass(), QString::number(newYearStamp));
         QTRY_VERIFY(check.isNull());
     }
@@ -434,7 +442,7 @@ private slots:
         QFETCH(bool, ran);
         startWith(json(offerJson));
         // No offer is due: a check that runs asks nothing.
-        m_fixture->app().LAST_VISIT = QString::number(newYearStamp);
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"pass"_s, QString::number(newYearStamp) } }));
         QPointer<DailyCheck> check = newCheck();
         if (ran)
             QVERIFY(!runCheck(check));

@@ -4,9 +4,9 @@
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/HandleControl.h"
-#include "platform/TransformToolSkin.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/transform/HandleControl.h"
+#include "platform/transform/TransformToolSkin.h"
 #include "shell/MainWindow.h"
 
 #include <QGraphicsItemGroup>
@@ -351,7 +351,7 @@ private slots:
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();
-        app.bgImage = u"en/bg/9.jpg"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgimage"_s, u"en/bg/9.jpg"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/1/1f3e0.png"_s));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/2/2708-fe0f.png"_s));
         m_fixture->openEditor(EditorFixture::textRequest(u"I live in my dream home"_s, dpi == 160 ? 16 : 28));
@@ -368,7 +368,7 @@ private slots:
         plane->setPos(area.width() * 0.55, area.height() * 0.12);
         text->setPos(area.width() * 0.2, area.height() * 0.62);
         voice->setPos(area.width() * 0.55, area.height() * 0.7);
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         // Turn the plane until it lies at the house's angle: a ray from each, while the finger is down.
         const QPointF centre = centreOf(plane);
         startTurn(*m_fixture, centre, 19);

@@ -1,20 +1,21 @@
 #include "EditorFixture.h"
 #include "editor/ColorPicker.h"
+#include "editor/EffectsCallout.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/BitmapImage.h"
-#include "platform/CalloutContainer.h"
-#include "platform/Clock.h"
-#include "platform/FilterEffect.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ImageButton.h"
+#include "platform/device/Clock.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/FilterEffect.h"
+#include "platform/popups/CalloutContainer.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
 #include "shell/MainWindow.h"
 #include "support/FakeHttpServer.h"
 #include "support/ToneMp3.h"
+#include "widgets/ImageButton.h"
 
 #include <QAudioDevice>
 #include <QCheckBox>
@@ -73,10 +74,10 @@ private slots:
         m_fixture->tap(centreOf(text));
         editor->openEffects();
         QVERIFY(editor->filterWnd()->isOpen());
-        QVERIFY(editor->glowRadio()->isChecked());
-        QCOMPARE(editor->effectSlider()->value(), 12);
-        QCOMPARE(editor->effectColorPicker()->color(), quint32(255));
-        QVERIFY(!editor->knockCheck()->isChecked());
+        QVERIFY(editor->filterWnd()->glowRadio()->isChecked());
+        QCOMPARE(editor->filterWnd()->effectSlider()->value(), 12);
+        QCOMPARE(editor->filterWnd()->effectColorPicker()->color(), quint32(255));
+        QVERIFY(!editor->filterWnd()->knockCheck()->isChecked());
         QCOMPARE(text->filtertype, u"glow"_s);
         QCOMPARE(effectOf(text)->parameters(), FilterEffect::glow(12, QColor(0, 0, 255)));
     }
@@ -97,14 +98,15 @@ private slots:
         QFETCH(bool, knockout);
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        editor->effectColorPicker()->setColor(0xFF0000);
-        TestSupport::tap(kind == u"glow" ? editor->glowRadio() : editor->shadowRadio());
+        editor->filterWnd()->effectColorPicker()->setColor(0xFF0000);
+        TestSupport::tap(
+            kind == u"glow" ? editor->filterWnd()->glowRadio() : editor->filterWnd()->shadowRadio());
         if (knockout)
-            TestSupport::tap(editor->knockCheck());
+            TestSupport::tap(editor->filterWnd()->knockCheck());
         // Every step of the slider shows on the element.
-        editor->effectSlider()->setValue(value + 3);
+        editor->filterWnd()->effectSlider()->setValue(value + 3);
         QCOMPARE(picture->filtersize, double(value + 3));
-        editor->effectSlider()->setValue(value);
+        editor->filterWnd()->effectSlider()->setValue(value);
         QCOMPARE(picture->filtertype, kind);
         QCOMPARE(picture->filtersize, double(value));
         QCOMPARE(picture->filternok, knockout);
@@ -130,18 +132,18 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        editor->effectColorPicker()->setColor(0x00FF00);
-        TestSupport::tap(editor->glowRadio());
-        TestSupport::tap(editor->knockCheck());
-        editor->effectSlider()->setValue(7);
-        TestSupport::tap(editor->noneRadio());
+        editor->filterWnd()->effectColorPicker()->setColor(0x00FF00);
+        TestSupport::tap(editor->filterWnd()->glowRadio());
+        TestSupport::tap(editor->filterWnd()->knockCheck());
+        editor->filterWnd()->effectSlider()->setValue(7);
+        TestSupport::tap(editor->filterWnd()->noneRadio());
         QCOMPARE(picture->filtertype, u"none"_s);
         QVERIFY(!picture->graphicsEffect());
         QCOMPARE(picture->filtersize, 7.0);
         QCOMPARE(picture->filtercolor, quint32(0x00FF00));
         QVERIFY(picture->filternok);
 
-        TestSupport::tap(editor->glowRadio());
+        TestSupport::tap(editor->filterWnd()->glowRadio());
         QVERIFY(effectOf(picture));
         editor->cancelEffects();
         QCOMPARE(picture->filtertype, u"none"_s);
@@ -156,8 +158,8 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        TestSupport::tap(editor->shadowRadio());
-        editor->effectSlider()->setValue(5);
+        TestSupport::tap(editor->filterWnd()->shadowRadio());
+        editor->filterWnd()->effectSlider()->setValue(5);
         // Selecting another element closes the callout; its controls then change nothing.
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/2/2708-fe0f.png"_s));
         editor = m_fixture->editor();
@@ -165,7 +167,7 @@ private slots:
         other->setPos(300, 300);
         m_fixture->tap(centreOf(other));
         QVERIFY(!editor->filterWnd()->isOpen());
-        editor->effectSlider()->setValue(20);
+        editor->filterWnd()->effectSlider()->setValue(20);
         QCOMPARE(picture->filtersize, 5.0);
         QCOMPARE(static_cast<MyImage *>(other)->filtertype, u"none"_s);
     }
@@ -174,8 +176,8 @@ private slots:
     {
         TransformView *editor = selectedPicture();
         auto *picture = static_cast<MyImage *>(editor->selected());
-        TestSupport::tap(editor->glowRadio());
-        editor->effectSlider()->setValue(6);
+        TestSupport::tap(editor->filterWnd()->glowRadio());
+        editor->filterWnd()->effectSlider()->setValue(6);
         picture->setGraphicsEffect(nullptr);
         m_fixture->openEditor();
         QVERIFY(effectOf(picture));
@@ -271,7 +273,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), u"StartView"_s, 6000);
         QCOMPARE(m_fixture->app().navigator()->viewNames(), screens);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
-        QCOMPARE(m_fixture->app().LAST_VISIT, u"767000000000"_s);
+        QCOMPARE(m_fixture->app().options().row().LAST_VISIT, u"767000000000"_s);
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.first().target, QByteArray("/getnewsymbol.php?lang=en"));
     }
@@ -285,7 +287,7 @@ private slots:
         m_fixture.reset();
         m_fixture = std::make_unique<EditorFixture>(TestSupport::testSettings(screen, density));
         Main &app = m_fixture->app();
-        app.bgImage = u"en/bg/2.jpg"_s;
+        QVERIFY(TestSupport::setOptions(app, { { u"bgimage"_s, u"en/bg/2.jpg"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/1/1f3e0.png"_s));
         m_fixture->openEditor(EditorFixture::symbolRequest(u"en/symbols/5/1f34e.png"_s));
         m_fixture->openEditor(EditorFixture::textRequest(u"Home is where I bloom"_s, dpi == 160 ? 16 : 28));
@@ -297,17 +299,17 @@ private slots:
         house->setPos(area.width() * 0.15, area.height() * 0.2);
         apple->setPos(area.width() * 0.55, area.height() * 0.2);
         text->setPos(area.width() * 0.2, area.height() * 0.65);
-        QTest::qWait(300);
+        QTRY_VERIFY(TestSupport::boardShown(*editor));
         const auto styleOf = [&](BoardElement *element, QRadioButton *kind, int value, quint32 color) {
             m_fixture->tap(centreOf(element));
             editor->openEffects();
-            editor->effectColorPicker()->setColor(color);
+            editor->filterWnd()->effectColorPicker()->setColor(color);
             TestSupport::tap(kind);
-            editor->effectSlider()->setValue(value);
+            editor->filterWnd()->effectSlider()->setValue(value);
         };
-        styleOf(house, editor->shadowRadio(), 10, 0x334155);
-        styleOf(text, editor->glowRadio(), 6, 0xFFFFFF);
-        styleOf(apple, editor->glowRadio(), 8, 0xF59E0B);
+        styleOf(house, editor->filterWnd()->shadowRadio(), 10, 0x334155);
+        styleOf(text, editor->filterWnd()->glowRadio(), 6, 0xFFFFFF);
+        styleOf(apple, editor->filterWnd()->glowRadio(), 8, 0xF59E0B);
         TestSupport::saveScreen(app.window(), u"editor-effects-"_s + QString::number(dpi));
         TestSupport::tap(editor->saveButton());
         QTRY_COMPARE(m_fixture->topName(), u"SaveTemplateView"_s);

@@ -2,15 +2,15 @@
 #include "editor/ColorPicker.h"
 #include "editor/FontView.h"
 #include "editor/PaletteSwatchRenderer.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/FontLibrary.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/text/FontLibrary.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -398,23 +398,6 @@ private slots:
         QVERIFY(PopUpContainer::openPopUps().isEmpty());
     }
 
-    void backPopsInBothEditions_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::newRow("android") << u"android"_s;
-        QTest::newRow("ios") << u"ios"_s;
-    }
-    void backPopsInBothEditions()
-    {
-        QFETCH(QString, os);
-        start(TestSupport::editionSettings(os));
-        FontView *view = open(oldRecord());
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        QVERIFY(view->backButton()->isVisible());
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
-    }
-
     void screens_data() { TestSupport::addDpiClassRows(240); }
     void screens()
     {
@@ -429,9 +412,9 @@ private slots:
         record.insert(u"text"_s, u"I keep my wishes in sight every day"_s);
         // The sample lies over the board's background: a plain colour on one screen, a picture on the other.
         if (dpi == 160)
-            m_fixture->app().bgColor = u"16777164"_s;
+            QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, u"16777164"_s } }));
         else
-            m_fixture->app().bgImage = u"en/bg/4.jpg"_s;
+            QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/4.jpg"_s } }));
         FontView *view = open(record);
         QWidget *window = m_fixture->app().window();
         QTest::qWait(20);

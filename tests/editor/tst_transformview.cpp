@@ -1,19 +1,20 @@
 #include "EditorFixture.h"
 #include "editor/CustomUITransformTool.h"
 #include "editor/DesignScene.h"
+#include "editor/EffectsCallout.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
-#include "platform/BitmapImage.h"
-#include "platform/CalloutContainer.h"
-#include "platform/DeviceScreen.h"
-#include "platform/HandleControl.h"
-#include "platform/PopUpContainer.h"
-#include "platform/TransformToolSkin.h"
-#include "platform/ViewNavigator.h"
-#include "shell/ImageButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/CalloutContainer.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/transform/HandleControl.h"
+#include "platform/transform/TransformToolSkin.h"
 #include "shell/MainWindow.h"
-#include "shell/TwoButtonAlert.h"
+#include "widgets/ImageButton.h"
+#include "widgets/TwoButtonAlert.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
@@ -589,20 +590,20 @@ private slots:
     void theBackgroundFollowsTheOptions()
     {
         QFETCH(QString, color);
-        m_fixture->app().bgColor = color;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgcolor"_s, color } }));
         TransformView *editor = m_fixture->openEditor();
         QCOMPARE(editor->backgroundcolorInt, quint32(0xFFFFFF));
         QCOMPARE(editor->backgroundcolorString, color);
         QCOMPARE(editor->scene()->backgroundColor(), quint32(0xFFFFFF));
         QVERIFY(!editor->scene()->hasBackgroundPicture());
-        m_fixture->app().bgImage = u"en/bg/5.jpg"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"bgimage"_s, u"en/bg/5.jpg"_s } }));
         m_fixture->openEditor();
         QVERIFY(m_fixture->editor()->scene()->hasBackgroundPicture());
     }
 
     void noGuidelinesWhenTheyAreOff()
     {
-        m_fixture->app().useGuides = u"no"_s;
+        QVERIFY(TestSupport::setOptions(m_fixture->app(), { { u"gardline"_s, u"no"_s } }));
         m_fixture->openEditor(EditorFixture::symbolRequest());
         TransformView *editor = m_fixture->openEditor(EditorFixture::symbolRequest());
         BoardElement *second = m_fixture->app().objects.last();

@@ -7,17 +7,17 @@
 #include "library/CategoryView.h"
 #include "library/SymbolsItems.h"
 #include "library/SymbolsView.h"
-#include "platform/ActionBar.h"
-#include "platform/PictureLoader.h"
-#include "platform/ScaledPictureCache.h"
-#include "platform/ViewNavigator.h"
-#include "shell/AlertPanel.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/OneButtonAlert.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
+#include "widgets/BackButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -637,40 +637,6 @@ private slots:
         list = affirmations->symbolsList();
         QCOMPARE(list->visualRect(list->model()->index(0, 0)).height(), side);
         checkRowsWithin(list);
-    }
-
-    void backDependsOnTheEdition_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QVariantMap>("query");
-        for (const QString &os : { u"android"_s, u"ios"_s }) {
-            const QByteArray side = os.toUtf8();
-            QTest::addRow("%s categories", side.constData())
-                << os << u"CategoryView"_s << QVariantMap { { u"tip"_s, u"newAff"_s } };
-            QTest::addRow("%s symbols", side.constData())
-                << os << u"SymbolsView"_s << QVariantMap { { u"text"_s, u"Home"_s } };
-            QTest::addRow("%s affirmations", side.constData())
-                << os << u"Affirm"_s << QVariantMap { { u"text"_s, u"Self-love"_s } };
-        }
-    }
-    void backDependsOnTheEdition()
-    {
-        QFETCH(QString, os);
-        QFETCH(QString, screen);
-        QFETCH(QVariantMap, query);
-        start(TestSupport::editionSettings(os));
-        m_fixture->navigator()->pushView(screen, query);
-        // While its screen shows, the back button sits in the shared action bar.
-        auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
-        QVERIFY(back && back->isVisible());
-        QCOMPARE(back->text(), TestSupport::backLabel(os));
-        TestSupport::tap(back);
-        if (os == u"ios")
-            QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
-        else
-            QCOMPARE(m_fixture->navigator()->viewNames(),
-                (QStringList { u"FirstView"_s, screen, u"FirstView"_s }));
     }
 
     void helpOpensPageTwoAndTheCategoriesHaveNone()

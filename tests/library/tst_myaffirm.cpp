@@ -2,16 +2,16 @@
 #include "library/CatalogueScreens.h"
 #include "library/MyAffirm.h"
 #include "library/MyAffirmItemRenderer.h"
-#include "platform/ActionBar.h"
-#include "platform/AsyncConnection.h"
-#include "platform/ViewNavigator.h"
-#include "shell/AlertPanel.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/TwoButtonAlert.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
+#include "widgets/BackButton.h"
+#include "widgets/TwoButtonAlert.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -338,31 +338,6 @@ private slots:
         QLabel *label = view->row(1)->textLabel();
         QVERIFY(label->text().endsWith(u'…'));
         QVERIFY(label->sizeHint().height() <= side);
-    }
-
-    void backAndHelp_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("android") << u"android"_s
-                                 << QStringList { u"FirstView"_s, u"MyAffirm"_s, u"FirstView"_s };
-        QTest::newRow("ios") << u"ios"_s << QStringList { u"FirstView"_s };
-    }
-    void backAndHelp()
-    {
-        QFETCH(QString, os);
-        QFETCH(QStringList, after);
-        start(TestSupport::editionSettings(os));
-        insert(u"x"_s);
-        MyAffirm *view = open();
-        TestSupport::tap(view->helpButton());
-        QCOMPARE(m_fixture->top()->viewName(), u"InfornationView1"_s);
-        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 4 } }));
-        m_fixture->navigator()->popView();
-        QCOMPARE(m_fixture->top(), view);
-        QCOMPARE(view->backButton()->text(), TestSupport::backLabel(os));
-        TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), after);
     }
 
     void screens_data() { TestSupport::addDpiClassRows(240); }

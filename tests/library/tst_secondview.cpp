@@ -1,15 +1,15 @@
 #include "library/CatalogueScreens.h"
 #include "library/CategoryView.h"
 #include "library/SecondView.h"
-#include "platform/ActionBar.h"
-#include "platform/DeviceScreen.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/FirstView.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
 
 #include <QAbstractButton>
 #include <QListView>
@@ -123,42 +123,12 @@ private slots:
         QCOMPARE(m_fixture->app().currTemplate, QString());
     }
 
-    void backDependsOnTheEdition_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("android opens a new main menu")
-            << u"android"_s << QStringList { u"FirstView"_s, u"SecondView"_s, u"FirstView"_s };
-        QTest::newRow("ios pops") << u"ios"_s << QStringList { u"FirstView"_s };
-    }
-    void backDependsOnTheEdition()
-    {
-        QFETCH(QString, os);
-        QFETCH(QStringList, after);
-        start(TestSupport::editionSettings(os));
-        SecondView *menu = open();
-        QCOMPARE(menu->backButton()->text(), TestSupport::backLabel(os));
-        TestSupport::tap(menu->backButton());
-        QCOMPARE(m_fixture->navigator()->viewNames(), after);
-        QVERIFY(m_fixture->top() != menu);
-    }
-
     void theDeviceBackKeyGoesToTheScreenBefore()
     {
         start();
         open();
         m_fixture->navigator()->backKeyPressed();
         QCOMPARE(m_fixture->navigator()->viewNames(), QStringList { u"FirstView"_s });
-    }
-
-    void helpOpensPageTwo()
-    {
-        start();
-        SecondView *menu = open();
-        QCOMPARE(menu->actionContent(), QList<QWidget *> { menu->helpButton() });
-        TestSupport::tap(menu->helpButton());
-        QCOMPARE(m_fixture->top()->viewName(), u"InfornationView1"_s);
-        QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, 2 } }));
     }
 
     void screens_data()

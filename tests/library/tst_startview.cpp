@@ -1,16 +1,16 @@
 #include "library/StartView.h"
-#include "platform/ActionBar.h"
-#include "platform/BitmapImage.h"
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/OneButtonAlert.h"
 #include "support/AppFixture.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QBuffer>
 #include <QDir>

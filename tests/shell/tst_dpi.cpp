@@ -1,4 +1,4 @@
-#include "platform/DeviceScreen.h"
+#include "platform/device/DeviceScreen.h"
 #include "shell/CustomRuntimeDPIProvider.h"
 
 #include <QTest>

@@ -1,15 +1,15 @@
-#include "platform/ActionBar.h"
-#include "platform/BitmapImage.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
-#include "shell/BackButton.h"
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
-#include "shell/ImageButton.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/BackButton.h"
+#include "widgets/ImageButton.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

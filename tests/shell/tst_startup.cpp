@@ -1,13 +1,14 @@
-#include "platform/AsyncConnection.h"
-#include "platform/PopUpContainer.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "app/ViewCatalog.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpContainer.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/OneButtonAlert.h"
 #include "support/RecordingDeviceServices.h"
 #include "support/SqliteDamage.h"
 #include "support/TestSupport.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -151,11 +152,11 @@ private slots:
         QVERIFY(!app.dp.first().file.isEmpty() && !app.dp.first().category.isEmpty());
         QVERIFY(!app.dp2.first().text.isEmpty());
 
-        QCOMPARE(app.bgImage, QString());
-        QCOMPARE(app.bgColor, u"0xffffff"_s);
-        QCOMPARE(app.useGuides, u"yes"_s);
-        QCOMPARE(app.crop, u"sq"_s);
-        QCOMPARE(app.LAST_VISIT, u"0"_s);
+        QCOMPARE(app.options().row().bgImage, QString());
+        QCOMPARE(app.options().row().bgColor, u"0xffffff"_s);
+        QCOMPARE(app.options().row().useGuides, u"yes"_s);
+        QCOMPARE(app.options().row().crop, u"sq"_s);
+        QCOMPARE(app.options().row().LAST_VISIT, u"0"_s);
         QCOMPARE(app.wStage, 1024.0);
         QCOMPARE(app.hStage, 768.0);
         QCOMPARE(app.templateWidth, 1024);
@@ -221,14 +222,14 @@ private slots:
             runOn(install.file(u"db/main.db"_s), { update });
         Main app(TestSupport::testSettings());
         QVERIFY(TestSupport::startAndWait(app));
-        QCOMPARE(app.bgImage, bgImage);
-        QCOMPARE(app.bgColor, bgColor);
-        QCOMPARE(app.useGuides, useGuides);
-        QCOMPARE(app.crop, crop);
+        QCOMPARE(app.options().row().bgImage, bgImage);
+        QCOMPARE(app.options().row().bgColor, bgColor);
+        QCOMPARE(app.options().row().useGuides, useGuides);
+        QCOMPARE(app.options().row().crop, crop);
         if (lastVisit == u"unset")
-            QVERIFY(!app.LAST_VISIT.has_value());
+            QVERIFY(!app.options().row().LAST_VISIT.has_value());
         else
-            QCOMPARE(app.LAST_VISIT, lastVisit);
+            QCOMPARE(app.options().row().LAST_VISIT, lastVisit);
         QCOMPARE(topViewName(app), u"FirstView"_s);
     }
 
@@ -358,13 +359,13 @@ private slots:
         {
             Main app(TestSupport::testSettings());
             QVERIFY(TestSupport::startAndWait(app));
-            app.setStart(u"765432109876"_s);
-            QCOMPARE(app.LAST_VISIT, u"765432109876"_s);
+            app.options().setLastVisit(u"765432109876"_s);
+            QCOMPARE(app.options().row().LAST_VISIT, u"765432109876"_s);
             QVERIFY(QTest::qWaitFor([&] { return !app.conn->isRunning(); }, 5000));
         }
         Main next(TestSupport::testSettings());
         QVERIFY(TestSupport::startAndWait(next));
-        QCOMPARE(next.LAST_VISIT, u"765432109876"_s);
+        QCOMPARE(next.options().row().LAST_VISIT, u"765432109876"_s);
     }
 
     void theSecondAppsPageFollowsStoreAndLanguage_data()
@@ -404,7 +405,7 @@ private slots:
         QSignalSpy shown(&app, &Main::mainMenuShown);
         QElapsedTimer clock;
         clock.start();
-        app.start();
+        app.start(ViewCatalog::registerAll);
         QVERIFY(pushed.wait(5000));
         QCOMPARE(shown.count(), 0);
         QVERIFY(shown.wait(5000));

@@ -1,13 +1,13 @@
 #include "AppFixture.h"
 
-#include "platform/AsyncConnection.h"
-#include "platform/PopUpSkin.h"
-#include "platform/Storage.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "platform/popups/PopUpSkin.h"
+#include "platform/storage/AsyncConnection.h"
+#include "platform/storage/Storage.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "shell/PlaceholderView.h"
+#include "widgets/PlaceholderView.h"
 
 #include <QTest>
 

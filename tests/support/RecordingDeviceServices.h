@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DeviceServices.h"
+#include "platform/device/DeviceServices.h"
 
 #include <QStringList>
 

@@ -1,7 +1,12 @@
 #include "TestSupport.h"
 
+#include "app/ViewCatalog.h"
 #include "editor/Callout.h"
 #include "editor/ColorPicker.h"
+#include "editor/DesignScene.h"
+#include "editor/MyImage.h"
+#include "editor/TransformView.h"
+#include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 
@@ -137,12 +142,40 @@ void addDpiClassRows(int highestDpi)
 bool startAndWait(Main &app, int timeoutMs)
 {
     QSignalSpy shown(&app, &Main::mainMenuShown);
-    app.start();
+    app.start(ViewCatalog::registerAll);
     if (shown.isEmpty() && !shown.wait(timeoutMs))
         return false;
     // Let the first paint of the menu happen.
     QTest::qWait(10);
     return true;
+}
+
+bool setOptions(Main &app, const QVariantMap &columns)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+        assignments.append(column.key() + u" = ?"_s);
+        values.append(column.value());
+    }
+    auto written = std::make_shared<std::optional<bool>>();
+    app.conn->execute(u"UPDATE options SET "_s + assignments.join(u", "_s) + u" WHERE id = 1"_s, values, &app,
+        [written](const SqlResult &result) { *written = result.ok; });
+    if (!QTest::qWaitFor([written] { return written->has_value(); }) || !**written)
+        return false;
+    auto read = std::make_shared<std::optional<bool>>();
+    app.options().read(&app, [read](bool ok) { *read = ok; });
+    return QTest::qWaitFor([read] { return read->has_value(); }) && **read;
+}
+
+bool boardShown(const TransformView &editor)
+{
+    const QList<BoardElement *> elements = editor.elementsInArea();
+    const bool whole = std::all_of(elements.cbegin(), elements.cend(), [](const BoardElement *element) {
+        const auto *picture = qobject_cast<const MyImage *>(element);
+        return element->opacity() == 1.0 && (!picture || picture->isLoaded());
+    });
+    return whole && (editor.bgImage.isEmpty() || editor.scene()->hasBackgroundPicture());
 }
 
 void tapWindowAt(QWidget *window, const QPoint &windowPos)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
 
 #include <QPoint>
 #include <QSize>
@@ -9,6 +9,7 @@
 
 class ColorPicker;
 class Main;
+class TransformView;
 class QLabel;
 class QListView;
 class QWidget;
@@ -88,6 +89,12 @@ void addDpiClassRows(int highestDpi = 320);
 
 // Starts app and waits until its main menu shows.
 bool startAndWait(Main &app, int timeoutMs = 15000);
+// Writes columns of the app's options row into its database and has the app read the row again,
+// as a start of the app finds it; true once both are done.
+bool setOptions(Main &app, const QVariantMap &columns);
+// Whether the editor shows its board whole: every element faded in, every picture and the
+// background picture decoded.
+bool boardShown(const TransformView &editor);
 
 // A press and release at pos of the widget that a finger at windowPos of window would hit.
 void tapWindowAt(QWidget *window, const QPoint &windowPos);

@@ -4,8 +4,8 @@
 #include "GalleryRequest.h"
 #include "PublishedElement.h"
 #include "PublishedPost.h"
-#include "platform/HttpClient.h"
-#include "platform/UniqueId.h"
+#include "platform/network/HttpClient.h"
+#include "platform/storage/UniqueId.h"
 
 #include <optional>
 

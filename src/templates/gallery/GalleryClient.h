@@ -3,7 +3,7 @@
 #include "GalleryElement.h"
 #include "GalleryFailure.h"
 #include "GalleryPage.h"
-#include "platform/HttpClient.h"
+#include "platform/network/HttpClient.h"
 
 #include <QByteArray>
 #include <QList>

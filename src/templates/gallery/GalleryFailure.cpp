@@ -1,7 +1,7 @@
 #include "GalleryFailure.h"
 
-#include "platform/HttpClient.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/network/HttpClient.h"
+#include "platform/text/LocalizedStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "GalleryPublishing.h"
 
-#include "platform/Storage.h"
-#include "platform/StorageUrl.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
 
 #include <QBuffer>
 #include <QFileInfo>

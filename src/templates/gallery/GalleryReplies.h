@@ -2,7 +2,7 @@
 
 #include "GalleryElement.h"
 #include "GalleryPage.h"
-#include "platform/HttpClient.h"
+#include "platform/network/HttpClient.h"
 
 #include <QByteArray>
 #include <QHash>

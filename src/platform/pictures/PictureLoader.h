@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/network/HttpClient.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PictureCache;
+
+// Decodes pictures from every kind of source the app names: paths of the install folder
+// ("en/bg/1.jpg", "/icons/_114.png"), storage URLs, file: URLs and web addresses (http, https).
+class PictureLoader final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(const QImage &)>;
+
+    explicit PictureLoader(QObject *parent = nullptr);
+    // The loader shared by the whole app.
+    static PictureLoader &shared();
+
+    static bool isWebAddress(const QString &source);
+    // For a picture address from a server: the address when it is a web address (http or https),
+    // else none. A server must never make the app read a file, a storage picture or a resource of
+    // this device.
+    static QString webAddressOnly(const QString &address);
+    // The local file a source names, or nullopt for web addresses and for paths that would leave
+    // their folder.
+    static std::optional<QString> localFile(const QString &source);
+
+    // Decodes a picture file. A name ending in ".png" or ".jpg" is read with that decoder alone, not
+    // by probing every image plugin the system has; should the content be of another kind, the
+    // content decides. A null picture when the file cannot be decoded.
+    static QImage decodeFile(const QString &file);
+
+    // picture in the form the screen and the board draw fastest: with its alpha premultiplied, or
+    // without an alpha channel where it has none. The pixels drawn stay the same.
+    static QImage forDrawing(const QImage &picture);
+
+    // Decodes a local source at once (through the cache when one is given; the app's icons always
+    // go through one of their own); a null picture when the source is not local or cannot be
+    // decoded.
+    QImage loadLocal(const QString &source, PictureCache *cache = nullptr);
+
+    // Loads any source. The handler gets the picture, or a null one on failure. For a cached or local
+    // source it runs before load() returns; for a web address later, and only while receiver lives.
+    void load(const QString &source, PictureCache *cache, QObject *receiver, Handler handler);
+
+private:
+    struct Waiter
+    {
+        QPointer<QObject> receiver;
+        bool tied = false;
+        PictureCache *cache = nullptr;
+        Handler handler;
+    };
+    void fetched(const QString &source, const HttpReply &reply);
+
+    HttpClient m_http;
+    QHash<QString, QList<Waiter>> m_waiting;
+};

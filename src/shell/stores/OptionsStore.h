@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AsyncConnection;
+class QObject;
+
+// The options row (the one row of table options): kept in memory for the whole run and written to
+// the database with every change, by no one else. Each change shows in memory at once; done, tied
+// to a receiver that may go first, learns whether the database took it.
+class OptionsStore final
+{
+public:
+    using Done = std::function<void(bool ok)>;
+
+    // The row's fields as the app reads them.
+    struct Row
+    {
+        QString bgImage;
+        QString bgColor = QStringLiteral("0xffffff");
+        QString useGuides = QStringLiteral("yes");
+        QString crop = QStringLiteral("sq");
+        // Stamp of the last daily offer; unset until the row has been read (unset counts as 0).
+        std::optional<QString> LAST_VISIT;
+    };
+
+    explicit OptionsStore(AsyncConnection &connection);
+
+    const Row &row() const { return m_row; }
+
+    // Reads the row into memory; a row that cannot be read leaves the defaults.
+    void read(QObject *receiver, const Done &done);
+    // The board's background: a picture, whose colour the row forgets while this run keeps it under
+    // the picture; or a colour (decimal digits), which takes the picture away.
+    void setBackgroundPicture(const QString &source, QObject *receiver, const Done &done);
+    void setBackgroundColor(const QString &color, QObject *receiver, const Done &done);
+    // The stamp of the last daily offer.
+    void setLastVisit(const QString &stamp);
+
+private:
+    AsyncConnection &m_connection;
+    Row m_row;
+};

@@ -1,0 +1,102 @@
+#include "platform/navigation/ActionBar.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/Main.h"
+#include "support/AppFixture.h"
+#include "support/TestSupport.h"
+#include "widgets/BackButton.h"
+#include "widgets/HelpButton.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The back and help buttons of every screen that has them, in both editions: the back button's
+// label and where it goes, and the page of help it opens.
+class ScreenButtonsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void backAndHelp_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariant>("request");
+        // A statement that makes what the screen needs, run before it opens.
+        QTest::addColumn<QString>("prepare");
+        // Whether the back button goes home on Android (else it goes back in both editions).
+        QTest::addColumn<bool>("homeOnAndroid");
+        // The page of help, none for a screen without a help button.
+        QTest::addColumn<int>("helpPage");
+        const QVariant none;
+        const QVariant text
+            = QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, u"I am grateful"_s } };
+        for (const QString &os : { u"android"_s, u"ios"_s }) {
+            const QByteArray edition = os.toUtf8();
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s %s", edition.constData(), name);
+            };
+            row("backgrounds") << os << u"BackGroundImage"_s << none << QString() << true << 2;
+            row("add menu") << os << u"SecondView"_s << none << QString() << true << 2;
+            row("categories") << os << u"CategoryView"_s
+                              << QVariant(QVariantMap { { u"tip"_s, u"newAff"_s } }) << QString() << true
+                              << -1;
+            row("symbols") << os << u"SymbolsView"_s << QVariant(QVariantMap { { u"text"_s, u"Home"_s } })
+                           << QString() << true << 2;
+            row("affirmations") << os << u"Affirm"_s
+                                << QVariant(QVariantMap { { u"text"_s, u"Self-love"_s } }) << QString()
+                                << true << 2;
+            row("own texts") << os << u"MyAffirm"_s << none
+                             << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
+            row("text style") << os << u"FontView"_s << text << QString() << false << 4;
+        }
+    }
+    void backAndHelp()
+    {
+        QFETCH(QString, os);
+        QFETCH(QString, screen);
+        QFETCH(QVariant, request);
+        QFETCH(QString, prepare);
+        QFETCH(bool, homeOnAndroid);
+        QFETCH(int, helpPage);
+        QVERIFY(m_fixture->start(TestSupport::editionSettings(os)));
+        QVERIFY(m_fixture->activateWindow());
+        if (!prepare.isEmpty())
+            QVERIFY(m_fixture->execute(prepare));
+        View *view = m_fixture->open(screen, request);
+        QCOMPARE(view->viewName(), screen);
+
+        // Both buttons sit in the shared action bar while their screen shows.
+        ActionBar *bar = m_fixture->navigator()->actionBar();
+        auto *help = bar->findChild<HelpButton *>();
+        if (helpPage < 0) {
+            QVERIFY(!help || !help->isVisible());
+        } else {
+            QVERIFY(help && help->isVisible());
+            TestSupport::tap(help);
+            QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
+            QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, helpPage } }));
+            m_fixture->navigator()->popView();
+            QCOMPARE(m_fixture->topName(), screen);
+        }
+
+        auto *back = bar->findChild<BackButton *>();
+        QVERIFY(back && back->isVisible());
+        QCOMPARE(back->text(), TestSupport::backLabel(os));
+        TestSupport::tap(back);
+        const QStringList after = homeOnAndroid && os == u"android"
+            ? QStringList { u"FirstView"_s, screen, u"FirstView"_s }
+            : QStringList { u"FirstView"_s };
+        QCOMPARE(m_fixture->navigator()->viewNames(), after);
+    }
+
+private:
+    std::unique_ptr<AppFixture> m_fixture;
+};
+
+QTEST_MAIN(ScreenButtonsTest)
+#include "tst_screenbuttons.moc"

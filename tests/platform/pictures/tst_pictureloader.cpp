@@ -1,0 +1,308 @@
+#include "platform/network/HttpClient.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
+#include "support/FakeHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray pngOf(const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestPictureLoader final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(u"quentaro"_s);
+        QVERIFY(m_server.listen());
+        m_server.reply("GET", "/boards/red.png",
+            FakeHttpResponse { 200, "image/png", pngOf({ 30, 20 }, Qt::red), false });
+        m_server.reply("GET", "/broken.png", FakeHttpResponse { 200, "image/png", "not a picture", false });
+    }
+    void init()
+    {
+        m_storage = std::make_unique<TestSupport::TemporaryStorage>();
+        m_server.requests.clear();
+    }
+    void cleanup() { m_storage.reset(); }
+
+    void localSourcesOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("install path") << u"icons/_114.png"_s << QSize(114, 114);
+        QTest::newRow("install path with slash") << u"/icons/_114.png"_s << QSize(114, 114);
+        QTest::newRow("storage url") << StorageUrl::fromRelativePath(u"mysymbols/mytest.png"_s)
+                                     << QSize(12, 7);
+        QTest::newRow("file url") << u"FILE"_s << QSize(12, 7);
+    }
+    void localSourcesOfEveryKind()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
+        const QString ownFile = Storage::storageDir() + u"/mysymbols/mytest.png"_s;
+        QDir().mkpath(Storage::storageDir() + u"/mysymbols"_s);
+        QFile file(ownFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngOf({ 12, 7 }, Qt::blue));
+        file.close();
+        if (source == u"FILE")
+            source = QUrl::fromLocalFile(ownFile).toString();
+
+        BitmapImage image;
+        QSignalSpy ready(&image, &BitmapImage::ready);
+        image.setSource(source);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(QSize(image.sourceWidth(), image.sourceHeight()), size);
+    }
+
+    // A file's name names its decoder, but a file whose content is of another kind still decodes.
+    void theContentDecidesWhenTheNameIsWrong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG named .png") << u"right.png"_s << QByteArray("PNG");
+        QTest::newRow("JPEG named .png") << u"jpeg.png"_s << QByteArray("JPEG");
+        QTest::newRow("PNG named .jpg") << u"png.jpg"_s << QByteArray("PNG");
+        QTest::newRow("PNG named .JPEG") << u"png.JPEG"_s << QByteArray("PNG");
+        QTest::newRow("PNG without a suffix") << u"nosuffix"_s << QByteArray("PNG");
+    }
+    void theContentDecidesWhenTheNameIsWrong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QImage written(16, 9, QImage::Format_RGB32);
+        written.fill(Qt::red);
+        const QString file = Storage::storageDir() + u'/' + name;
+        QVERIFY(written.save(file, format.constData()));
+        const QImage read = PictureLoader::decodeFile(file);
+        QCOMPARE(read.size(), QSize(16, 9));
+        QVERIFY(qAbs(read.pixelColor(8, 4).red() - 255) < 8);
+        QCOMPARE(
+            PictureLoader::shared().loadLocal(QUrl::fromLocalFile(file).toString()).size(), QSize(16, 9));
+    }
+
+    void aWebPictureLoadsOnceForAllWhoShareTheCache()
+    {
+        PictureCache cache;
+        const QString address = m_server.baseUrl() + u"/boards/red.png"_s;
+        BitmapImage first;
+        BitmapImage second;
+        first.setCache(&cache);
+        second.setCache(&cache);
+        QSignalSpy firstReady(&first, &BitmapImage::ready);
+        QSignalSpy secondReady(&second, &BitmapImage::ready);
+        first.setSource(address);
+        second.setSource(address);
+        QVERIFY(firstReady.wait());
+        QTRY_COMPARE(secondReady.count(), 1);
+        QCOMPARE(first.sourceWidth(), 30);
+        QCOMPARE(second.sourceHeight(), 20);
+        QCOMPARE(first.picture().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(m_server.requests.size(), 1);
+
+        BitmapImage third;
+        third.setCache(&cache);
+        QSignalSpy thirdReady(&third, &BitmapImage::ready);
+        third.setSource(address);
+        QCOMPARE(thirdReady.count(), 1);
+        QCOMPARE(m_server.requests.size(), 1);
+    }
+
+    void failuresShowNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("missing file") << u"en/bg/999.jpg"_s;
+        QTest::newRow("leaves the install folder") << u"../../etc/passwd"_s;
+        QTest::newRow("not found on the server") << u"WEB/missing.png"_s;
+        QTest::newRow("not a picture") << u"WEB/broken.png"_s;
+        QTest::newRow("no server") << u"http://127.0.0.1:9/x.png"_s;
+    }
+    void failuresShowNothing()
+    {
+        QFETCH(QString, source);
+        source.replace(u"WEB"_s, m_server.baseUrl());
+        BitmapImage image;
+        image.setPicture(QImage(4, 4, QImage::Format_RGB32));
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(source);
+        QVERIFY(failed.count() == 1 || failed.wait());
+        QVERIFY(!image.isLoaded());
+        QCOMPARE(image.sourceWidth(), 0);
+    }
+
+    // A picture reply past its bound loads nothing, and is read no further than the bound.
+    void aPictureReplyPastItsBoundLoadsNothing_data()
+    {
+        using Delivery = FakeHttpResponse::Delivery;
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<qint64>("claimedLength");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray picture = pngOf({ 30, 20 }, Qt::red);
+        // A picture that decodes, followed by padding that takes the reply past the bound.
+        const QByteArray padded = picture + QByteArray(HttpClient::PICTURE_REPLY.maxBytes, '\0');
+        QTest::newRow("endless") << int(Delivery::Endless) << qint64(-1) << picture;
+        QTest::newRow("a huge length") << int(Delivery::Endless) << (qint64(10) << 30) << picture;
+        QTest::newRow("past the bound") << int(Delivery::Whole) << qint64(-1) << padded;
+        QTest::newRow("no length, past the bound") << int(Delivery::WithoutLength) << qint64(-1) << padded;
+    }
+    void aPictureReplyPastItsBoundLoadsNothing()
+    {
+        QFETCH(int, delivery);
+        QFETCH(qint64, claimedLength);
+        QFETCH(QByteArray, body);
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        FakeHttpResponse answer { 200, "image/png", body, false };
+        answer.delivery = FakeHttpResponse::Delivery(delivery);
+        answer.claimedLength = claimedLength;
+        server.reply("GET", "/", answer);
+
+        BitmapImage image;
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(server.baseUrl() + u"/today.png"_s);
+        QVERIFY(failed.wait(10000));
+        QVERIFY(!image.isLoaded());
+        QVERIFY2(server.bytesSent() < 2 * HttpClient::PICTURE_REPLY.maxBytes,
+            qPrintable(QString::number(server.bytesSent())));
+    }
+
+    void aLaterSourceWinsOverALoadStillUnderWay()
+    {
+        BitmapImage image;
+        QSignalSpy ready(&image, &BitmapImage::ready);
+        image.setSource(m_server.baseUrl() + u"/boards/red.png"_s);
+        image.setSource(u"icons/_114.png"_s);
+        QCOMPARE(ready.count(), 1);
+        QTRY_COMPARE(m_server.requests.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(image.sourceWidth(), 114);
+    }
+
+    void aGoneComponentGetsNothing()
+    {
+        auto *image = new BitmapImage;
+        image->setSource(m_server.baseUrl() + u"/boards/red.png"_s);
+        delete image;
+        QTRY_COMPARE(m_server.requests.size(), 1);
+        QTest::qWait(100);
+    }
+
+    // Pictures made ahead on worker threads are exactly those made on the spot.
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("made");
+        const int inside = int(ScaledPictureCache::Fit::Inside);
+        const int cover = int(ScaledPictureCache::Fit::Cover);
+        QTest::newRow("icon inside") << u"icons/_114.png"_s << QSize(64, 40) << inside << QSize(40, 40);
+        QTest::newRow("background inside")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << inside << QSize(200, 150);
+        QTest::newRow("background covering")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << cover << QSize(266, 200);
+    }
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSize, pixels);
+        QFETCH(int, fit);
+        QFETCH(QSize, made);
+        const auto how = ScaledPictureCache::Fit(fit);
+        ScaledPictureCache ahead(8 * 1024 * 1024);
+        QSignalSpy ready(&ahead, &ScaledPictureCache::made);
+        ahead.prepare(source, pixels, how);
+        // Asked twice, it is made once.
+        ahead.prepare(source, pixels, how);
+        QVERIFY(ready.wait());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().first().toString(), source);
+        QVERIFY(ahead.isMade(source, pixels, how));
+        QVERIFY(!ahead.isMade(source, pixels + QSize(1, 1), how));
+
+        ScaledPictureCache atOnce(8 * 1024 * 1024);
+        const QImage expected = atOnce.picture(source, pixels, how);
+        QCOMPARE(expected.size(), made);
+        QCOMPARE(ahead.picture(source, pixels, how), expected);
+        const QImage direct = PictureLoader::shared().loadLocal(source).scaled(pixels,
+            how == ScaledPictureCache::Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+            Qt::SmoothTransformation);
+        QCOMPARE(expected, direct);
+
+        ahead.clear();
+        QCOMPARE(ahead.count(), 0);
+        QVERIFY(!ahead.isMade(source, pixels, how));
+    }
+
+    void aScaledPictureThatCannotBeMadeIsNull()
+    {
+        ScaledPictureCache pictures(1024 * 1024);
+        QSignalSpy ready(&pictures, &ScaledPictureCache::made);
+        pictures.prepare(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside);
+        QVERIFY(ready.wait());
+        QVERIFY(
+            pictures.picture(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
+        QVERIFY(
+            pictures.picture(u"../../etc/passwd"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
+    }
+
+    void theCacheKeepsWithinItsBudget()
+    {
+        PictureCache cache(3 * 100 * 100 * 4);
+        for (int i = 0; i < 10; ++i) {
+            QImage picture(100, 100, QImage::Format_ARGB32);
+            picture.fill(Qt::green);
+            cache.insert(QString::number(i), picture);
+        }
+        QVERIFY(cache.count() <= 3);
+        QVERIFY(cache.find(u"9"_s));
+        QVERIFY(!cache.find(u"0"_s));
+    }
+
+    void letterboxKeepsTheShape()
+    {
+        BitmapImage image;
+        QImage wide(100, 50, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        image.setPicture(wide);
+        QCOMPARE(image.pictureRect(QRectF(0, 0, 80, 80)), QRectF(0, 20, 80, 40));
+        image.setScaleMode(BitmapImage::ScaleMode::Stretch);
+        QCOMPARE(image.pictureRect(QRectF(0, 0, 80, 80)), QRectF(0, 0, 80, 80));
+    }
+
+private:
+    FakeHttpServer m_server;
+    std::unique_ptr<TestSupport::TemporaryStorage> m_storage;
+};
+
+QTEST_MAIN(TestPictureLoader)
+#include "tst_pictureloader.moc"

@@ -1,0 +1,154 @@
+#include "platform/storage/AsyncConnection.h"
+#include "shell/Main.h"
+#include "support/AppFixture.h"
+#include "support/TestSupport.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The rows of a table as another program reads them, in the order of their ids.
+QList<QVariantMap> tableRows(const QString &select)
+{
+    QList<QVariantMap> rows;
+    QSqlQuery query(select, AppFixture::mainDatabase());
+    while (query.next()) {
+        QVariantMap row;
+        for (int column = 0; column < query.record().count(); ++column)
+            row.insert(query.record().fieldName(column), query.value(column));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Waits for a store's answer; none when it never came.
+class Answer final
+{
+public:
+    std::function<void(bool)> done()
+    {
+        return [state = m_state](bool ok) { *state = ok; };
+    }
+    std::optional<bool> wait() const
+    {
+        if (!QTest::qWaitFor([state = m_state] { return state->has_value(); }))
+            return std::nullopt;
+        return *m_state;
+    }
+
+private:
+    std::shared_ptr<std::optional<bool>> m_state = std::make_shared<std::optional<bool>>();
+};
+
+} // namespace
+
+// The stores of the options row and of the own texts: what they keep in memory and what the table
+// holds go together, and a change the database refuses leaves memory as it was.
+class StoresTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<AppFixture>();
+        QVERIFY(m_fixture->start());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void ownTextsKeepMemoryAndTableTogether()
+    {
+        OwnTextsStore &texts = m_fixture->app().ownTexts();
+        const auto table = [] { return tableRows(u"SELECT id, text FROM myaffirm ORDER BY id"_s); };
+        Answer read;
+        texts.read(&m_fixture->app(), read.done());
+        QCOMPARE(read.wait(), true);
+        QCOMPARE(texts.rows(), table());
+
+        Answer added;
+        texts.add(u"I am enough"_s, &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        QCOMPARE(texts.rows(), table());
+        QCOMPARE(texts.rows().last().value(u"text"_s), u"I am enough"_s);
+
+        Answer removed;
+        texts.remove(texts.rows().last().value(u"id"_s), &m_fixture->app(), removed.done());
+        QCOMPARE(removed.wait(), true);
+        QCOMPARE(texts.rows(), table());
+    }
+
+    void aRefusedChangeLeavesTheOwnTextsAsTheyWere()
+    {
+        OwnTextsStore &texts = m_fixture->app().ownTexts();
+        Answer added;
+        texts.add(u"Kept"_s, &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        const QList<QVariantMap> before = texts.rows();
+        QVERIFY(m_fixture->execute(u"DROP TABLE myaffirm"_s));
+
+        Answer refused;
+        texts.add(u"Lost"_s, &m_fixture->app(), refused.done());
+        QCOMPARE(refused.wait(), false);
+        QCOMPARE(texts.rows(), before);
+        Answer notRemoved;
+        texts.remove(before.last().value(u"id"_s), &m_fixture->app(), notRemoved.done());
+        QCOMPARE(notRemoved.wait(), false);
+        QCOMPARE(texts.rows(), before);
+        Answer notRead;
+        texts.read(&m_fixture->app(), notRead.done());
+        QCOMPARE(notRead.wait(), false);
+        QCOMPARE(texts.rows(), before);
+    }
+
+    void theBackgroundShowsAtOnceAndIsKeptInTheRow_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("value");
+        // What the row holds afterwards, and what memory holds for this run.
+        QTest::addColumn<QString>("rowImage");
+        QTest::addColumn<QString>("rowColor");
+        QTest::addColumn<QString>("shownImage");
+        QTest::addColumn<QString>("shownColor");
+        QTest::newRow("picture") << true << u"en/bg/3.jpg"_s << u"en/bg/3.jpg"_s << QString()
+                                 << u"en/bg/3.jpg"_s << u"0x123456"_s;
+        QTest::newRow("colour") << false << u"65280"_s << QString() << u"65280"_s << QString() << u"65280"_s;
+    }
+    void theBackgroundShowsAtOnceAndIsKeptInTheRow()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, value);
+        QFETCH(QString, rowImage);
+        QFETCH(QString, rowColor);
+        QFETCH(QString, shownImage);
+        QFETCH(QString, shownColor);
+        Main &app = m_fixture->app();
+        QVERIFY(TestSupport::setOptions(
+            app, { { u"bgimage"_s, u"en/bg/1.jpg"_s }, { u"bgcolor"_s, u"0x123456"_s } }));
+        Answer written;
+        if (picture)
+            app.options().setBackgroundPicture(value, &app, written.done());
+        else
+            app.options().setBackgroundColor(value, &app, written.done());
+        // Memory has it before the database answers.
+        QCOMPARE(app.options().row().bgImage, shownImage);
+        QCOMPARE(app.options().row().bgColor, shownColor);
+        QCOMPARE(written.wait(), true);
+        const QList<QVariantMap> row = tableRows(u"SELECT bgimage, bgcolor FROM options WHERE id = 1"_s);
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row.first().value(u"bgimage"_s).toString(), rowImage);
+        QCOMPARE(row.first().value(u"bgcolor"_s).toString(), rowColor);
+    }
+
+private:
+    std::unique_ptr<AppFixture> m_fixture;
+};
+
+QTEST_MAIN(StoresTest)
+#include "tst_stores.moc"
