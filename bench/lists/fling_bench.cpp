@@ -4,15 +4,20 @@
 // fastest a finger flings, a screenful a frame at 60 frames a second. A frame is the scroll step
 // and the paint of what it brought into view, until that has reached the window. Every picture is
 // met for the first time: nothing is decoded before the list opens. The goal: no frame over 16 ms.
+#include "app/ViewCatalog.h"
 #include "editor/BackGroundImage.h"
 #include "editor/BackgroundItemRenderer.h"
+#include "library/Affirm.h"
 #include "library/CatalogueListView.h"
 #include "library/CatalogueScreens.h"
 #include "library/CategoryView.h"
+#include "library/SymbolsView.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/pictures/ScaledPictureCache.h"
+#include "shell/CatalogueRequest.h"
 #include "shell/Main.h"
+#include "shell/ScreenNames.h"
 #include "support/BenchSupport.h"
 #include "support/PaintCounter.h"
 
@@ -136,7 +141,7 @@ int main(int argc, char *argv[])
     QEventLoop started;
     QObject::connect(&app, &Main::mainMenuShown, &started, &QEventLoop::quit);
     QTimer::singleShot(10000, &started, &QEventLoop::quit);
-    app.start();
+    app.start(ViewCatalog::registerAll);
     started.exec();
     if (!app.navigator() || !app.navigator()->activeView()) {
         std::fprintf(stderr, "the main menu did not come\n");
@@ -144,11 +149,12 @@ int main(int argc, char *argv[])
     }
 
     const QList<ListCase> lists {
-        { "symbol categories", u"CategoryView"_s, { { u"tip"_s, u"newSymbol"_s } } },
-        { "every symbol", u"SymbolsView"_s, { { u"search"_s, QString() } } },
-        { "affirmation categories", u"CategoryView"_s, { { u"tip"_s, u"newAff"_s } } },
-        { "every affirmation", u"Affirm"_s, { { u"search"_s, QString() } } },
-        { "backgrounds", u"BackGroundImage"_s, {} },
+        { "symbol categories", ScreenNames::categoryView, CatalogueRequest::of(CatalogueRequest::symbols) },
+        { "every symbol", SymbolsView::screenName, { { CatalogueListView::searchKey, QString() } } },
+        { "affirmation categories", ScreenNames::categoryView,
+            CatalogueRequest::of(CatalogueRequest::affirmations) },
+        { "every affirmation", Affirm::screenName, { { CatalogueListView::searchKey, QString() } } },
+        { "backgrounds", ScreenNames::backGroundImage, {} },
     };
     std::printf("a first fling through each list, a screenful a frame, %d rounds\n\n", rounds);
     std::printf("| list | opening, median | frames | longest frame, median | longest frame, worst "

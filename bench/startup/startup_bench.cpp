@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("QUENTARO_CONFIG"), config.fileName());
     environment.remove(QStringLiteral("QUENTARO_ASSETS"));
 
-    const QString app = QStringLiteral(QUENTARO_APP_BINARY);
+    // Another build of the app may be named, to compare it with this one's window.
+    const QString app = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUENTARO_APP_BINARY);
     const QString bare = QStringLiteral(QUENTARO_BARE_BINARY);
     const QStringList appArguments { QStringLiteral("--exit-when-ready") };
 
