@@ -13,10 +13,9 @@ public:
     virtual void stop() = 0;
 };
 
-// The system's sound output. It lives in a module of the app's own, loaded when the first sound
-// plays: the system's multimedia libraries are large, and a start of the app needs none of them. The
-// module is looked for in QUENTARO_MODULES when that is set, else beside the executable, else in the
-// installed library folder.
+// The system's sound output. It lives in a module of the app's own (see AppModule), loaded when the
+// first sound plays: the system's multimedia libraries are large, and a start of the app needs none
+// of them.
 class SoundSystem
 {
 public:
@@ -28,7 +27,6 @@ public:
     // played to its end, failed once it cannot be played, each at most once and from the event loop.
     virtual SoundPlayback *play(const QString &file, QObject *parent, Handler ended, Handler failed) = 0;
 
-    // The module's sound system, loaded on the first call; null when the module cannot be loaded
-    // (the reason is logged).
+    // The module's sound system, loaded on the first call; null when the module cannot be loaded.
     static SoundSystem *instance();
 };
