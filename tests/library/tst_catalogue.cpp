@@ -197,6 +197,14 @@ private slots:
         QFETCH(QString, query);
         QFETCH(Indexes, found);
         QCOMPARE(CatalogueQuery::searchSymbols(searchCatalogue(), query), found);
+        // The matcher over the prepared texts finds the same records.
+        Indexes matched;
+        const QList<CatalogueSymbol> records = searchCatalogue();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (CatalogueQuery::textHolds(CatalogueQuery::searchedText(records.at(i)), query.toLower()))
+                matched.append(i);
+        }
+        QCOMPARE(matched, found);
     }
 
     void affirmationSearch_data()

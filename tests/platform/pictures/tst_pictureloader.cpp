@@ -83,6 +83,18 @@ private slots:
         QCOMPARE(QSize(image.sourceWidth(), image.sourceHeight()), size);
     }
 
+    // The app's icons are decoded once for the whole run and shared; other pictures are read anew.
+    void theIconsAreDecodedOnce()
+    {
+        const QImage first = PictureLoader::shared().loadLocal(u"icons/help.png"_s);
+        QVERIFY(!first.isNull());
+        QCOMPARE(PictureLoader::shared().loadLocal(u"icons/help.png"_s).cacheKey(), first.cacheKey());
+        QCOMPARE(PictureLoader::shared().loadLocal(u"/icons/help.png"_s).size(), first.size());
+        const QImage background = PictureLoader::shared().loadLocal(u"en/bg/1.jpg"_s);
+        QVERIFY(!background.isNull());
+        QVERIFY(PictureLoader::shared().loadLocal(u"en/bg/1.jpg"_s).cacheKey() != background.cacheKey());
+    }
+
     // A file's name names its decoder, but a file whose content is of another kind still decodes.
     void theContentDecidesWhenTheNameIsWrong_data()
     {
