@@ -67,10 +67,13 @@ private slots:
     void everythingLiesInTheUsualPlaces()
     {
         QCOMPARE(QDir(m_prefix).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList({ u"bin"_s, u"share"_s }));
+            QStringList({ u"bin"_s, u"lib"_s, u"share"_s }));
         QCOMPARE(QDir(m_prefix + u"/bin"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({ u"quentaro"_s }));
         QVERIFY(QFileInfo(m_prefix + u"/bin/quentaro"_s).isExecutable());
+        // The modules the app loads when it first plays a sound or sends a request.
+        QCOMPARE(QDir(m_prefix + u"/lib/quentaro"_s).entryList(QDir::Files),
+            QStringList({ u"libquentaro_network.so"_s, u"libquentaro_sound.so"_s }));
         QCOMPARE(QDir(m_prefix + u"/share"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({ u"applications"_s, u"icons"_s, u"quentaro"_s }));
         // The install folder holds what the build made, file for file.
@@ -119,16 +122,17 @@ private slots:
             iconSizes.size());
     }
 
-    // No installed file names the build or the sources: the app knows where it stands from its own
-    // executable.
+    // No installed file names the build or the sources, nor the folders of the prefix the build was
+    // configured with: the app knows where it stands from its own executable.
     void nothingNamesTheBuild()
     {
-        const QList<QByteArray> trees
-            = { QByteArrayLiteral(QUENTARO_BUILD_DIR), QByteArrayLiteral(QUENTARO_SOURCE_DIR) };
+        const QList<QByteArray> trees = { QByteArrayLiteral(QUENTARO_BUILD_DIR),
+            QByteArrayLiteral(QUENTARO_SOURCE_DIR), QByteArrayLiteral(QUENTARO_CONFIGURED_DATADIR),
+            QByteArrayLiteral(QUENTARO_CONFIGURED_LIBDIR) };
         for (const QString &relative : filesBelow(m_prefix)) {
 #ifdef QUENTARO_SANITIZED
             // The sanitizers write the names of the source files into the code, for their reports.
-            if (relative == u"bin/quentaro")
+            if (relative.startsWith(u"bin/") || relative.startsWith(u"lib/"))
                 continue;
 #endif
             QFile file(m_prefix + u'/' + relative);
@@ -162,6 +166,7 @@ private slots:
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"QUENTARO_ASSETS"_s);
+        environment.remove(u"QUENTARO_MODULES"_s);
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.insert(u"HOME"_s, home);
         environment.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
