@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -29,6 +30,13 @@ QByteArray pngOf(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -183,11 +191,7 @@ private slots:
     {
         QFETCH(bool, fromTheWeb);
         const QString secret = Storage::storageDir() + u"/boards/secret.png"_s;
-        QVERIFY(QDir().mkpath(Storage::storageDir() + u"/boards"_s));
-        QFile secretFile(secret);
-        QVERIFY(secretFile.open(QIODevice::WriteOnly));
-        secretFile.write(pngOf({ 40, 40 }, Qt::red));
-        secretFile.close();
+        QVERIFY(writeFile(secret, pngOf({ 40, 40 }, Qt::red)));
         const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' "
                                    "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
                                    "<image width='40' height='40' xlink:href='"
@@ -197,11 +201,7 @@ private slots:
             m_server.reply("GET", "/drawing.png", FakeHttpResponse { 200, "image/png", drawing, false });
             source = m_server.baseUrl() + u"/drawing.png"_s;
         } else {
-            QVERIFY(QDir().mkpath(Storage::storageDir() + u"/mysymbols"_s));
-            QFile own(Storage::storageDir() + u"/mysymbols/mydrawing.png"_s);
-            QVERIFY(own.open(QIODevice::WriteOnly));
-            own.write(drawing);
-            own.close();
+            QVERIFY(writeFile(Storage::storageDir() + u"/mysymbols/mydrawing.png"_s, drawing));
             source = StorageUrl::fromRelativePath(u"mysymbols/mydrawing.png"_s);
         }
 
