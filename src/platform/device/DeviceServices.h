@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QString>
 
+class Microphone;
+
 // What the app asks of the device beyond its own window: opening an address in the system (browser
-// or store) and leaving the application. Tests put a recording double in its place.
+// or store), leaving the application, the gallery and the microphone. Tests put a recording double
+// in its place.
 class DeviceServices : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
     virtual bool canAddToGallery() const;
     // Adds picture to the gallery under fileName; the outcome is not reported.
     virtual void addToGallery(const QImage &picture, const QString &fileName);
+    // A microphone to record a take with, owned by parent: the device's default microphone.
+    virtual Microphone *makeMicrophone(QObject *parent);
+
     // The folder the desktop's gallery keeps the app's pictures in.
     static QString galleryFolder();
 
