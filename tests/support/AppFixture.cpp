@@ -23,6 +23,11 @@ QString checkConnection()
     return u"check"_s;
 }
 
+QString checkUserConnection()
+{
+    return u"checkUser"_s;
+}
+
 } // namespace
 
 AppFixture::AppFixture()
@@ -34,6 +39,7 @@ AppFixture::~AppFixture()
 {
     m_app.reset();
     QSqlDatabase::removeDatabase(checkConnection());
+    QSqlDatabase::removeDatabase(checkUserConnection());
 }
 
 bool AppFixture::start(const Settings &settings)
@@ -95,6 +101,17 @@ QSqlDatabase AppFixture::mainDatabase()
         ? QSqlDatabase::database(checkConnection())
         : QSqlDatabase::addDatabase(u"QSQLITE"_s, checkConnection());
     db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+QSqlDatabase AppFixture::userDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::contains(checkUserConnection())
+        ? QSqlDatabase::database(checkUserConnection())
+        : QSqlDatabase::addDatabase(u"QSQLITE"_s, checkUserConnection());
+    db.setDatabaseName(Storage::storagePath(Main::text(u"DB_USER_PATH"_s)).value_or(QString()));
     if (!db.isOpen())
         db.open();
     return db;

@@ -53,6 +53,8 @@ public:
 
     // The app's main database opened a second time, as another program would read it.
     static QSqlDatabase mainDatabase();
+    // The same for the user database.
+    static QSqlDatabase userDatabase();
 
 private:
     TestSupport::TemporaryStorage m_storage;
