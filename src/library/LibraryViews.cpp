@@ -2,6 +2,8 @@
 
 #include "CatalogueScreens.h"
 #include "StartView.h"
+#include "voice/RecordView.h"
+#include "voice/RecordsList.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ScreenNames.h"
 
@@ -10,5 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 void LibraryViews::registerAll(ViewNavigator &navigator)
 {
     navigator.registerView(ScreenNames::startView, [] { return new StartView; });
+    navigator.registerView(ScreenNames::recordsList, [] { return new RecordsList; });
+    navigator.registerView(ScreenNames::recordView, [] { return new RecordView; });
     CatalogueScreens::registerAll(navigator);
 }
