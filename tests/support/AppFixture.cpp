@@ -95,6 +95,14 @@ bool AppFixture::execute(const QString &statement)
     return QTest::qWaitFor([done] { return *done; });
 }
 
+bool AppFixture::executeOnUser(const QString &statement, const QVariantList &values)
+{
+    auto done = std::make_shared<bool>(false);
+    m_app->connUser->execute(
+        statement, values, m_app.get(), [done](const SqlResult &result) { *done = result.ok; });
+    return QTest::qWaitFor([done] { return *done; });
+}
+
 QSqlDatabase AppFixture::mainDatabase()
 {
     QSqlDatabase db = QSqlDatabase::contains(checkConnection())

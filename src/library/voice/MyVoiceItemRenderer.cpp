@@ -76,7 +76,7 @@ QPushButton { background: transparent; border: none; border-radius: %1px; paddin
 QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
 )"_s.arg(side / 2));
     const int sound = side * 11 / 20;
-    m_icon->setPixmap(Theme::icon(u"play_sound.png"_s).pixmap(QSize(sound, sound)));
+    m_icon->setPixmap(Theme::icon(u"add_voice.png"_s).pixmap(QSize(sound, sound)));
     m_icon->setFixedSize(sound, sound);
     const QString name = item.value(RecordsStore::nameKey).toString();
     m_textLabel->setAccessibleName(name);

@@ -47,6 +47,15 @@ const QString stopRecordPicture = u"icons/stop_record.png"_s;
 const QString playPicture = u"icons/play_sound.png"_s;
 const QString stopPlayPicture = u"icons/stop_sound.png"_s;
 
+// The button's spoken name and the caption beneath it.
+void setCaption(ImageButton *button, const QString &key)
+{
+    const QString text = Main::text(key);
+    button->setLabelText(text);
+    if (auto *caption = button->parentWidget()->findChild<QLabel *>(button->objectName() + u"Label"_s))
+        caption->setText(text);
+}
+
 void showPicture(ImageButton *button, const QString &picture)
 {
     if (BitmapImage *display = button->imageDisplay(); display && display->source() != picture)
@@ -162,6 +171,7 @@ QWidget *RecordView::buttonTile(ImageButton *button, const QString &labelKey)
     const QString label = Main::text(labelKey);
     button->setLabelText(label);
     auto *tile = new QWidget(this);
+    button->setParent(tile);
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(DeviceScreen::scaled(4));
@@ -390,8 +400,8 @@ void RecordView::showState()
     const State now = state();
     showPicture(m_recordBtn, m_isRecording ? stopRecordPicture : startRecordPicture);
     showPicture(m_playBtn, m_isPlaying ? stopPlayPicture : playPicture);
-    m_recordBtn->setLabelText(Main::text(m_isRecording ? u"RECORD_STOP"_s : u"RECORD_START"_s));
-    m_playBtn->setLabelText(Main::text(m_isPlaying ? u"RECORD_PLAY_STOP"_s : u"RECORD_PLAY"_s));
+    setCaption(m_recordBtn, m_isRecording ? u"RECORD_STOP"_s : u"RECORD_START"_s);
+    setCaption(m_playBtn, m_isPlaying ? u"RECORD_PLAY_STOP"_s : u"RECORD_PLAY"_s);
     const bool hasTake = m_src.has_value();
     m_playBtn->setEnabled(hasTake && !m_isRecording);
     m_saveBtn->setEnabled(hasTake && !m_isRecording);
