@@ -31,11 +31,13 @@
 #include "widgets/WaitAlert.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -340,7 +342,26 @@ void RecordView::store(const QByteArray &mp3, const QStringList &urls)
     const QString relative
         = VoiceRecordName::relativePath(VoiceRecordName::stamp(now), VoiceRecordName::takenPaths(urls));
     const std::optional<QString> path = Storage::storagePath(relative);
-    if (!QDir().mkpath(VoiceRecordName::folder()) || !path || !FileWriter::writeFile(*path, mp3)) {
+    if (!QDir().mkpath(VoiceRecordName::folder()) || !path) {
+        saveFailed();
+        return;
+    }
+    // The write and its sync to the disk run beside the interface, which a slow disk would hold.
+    QThreadPool::globalInstance()->start([screen = QPointer<RecordView>(this), file = *path, mp3, relative] {
+        const bool written = FileWriter::writeFile(file, mp3);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [screen, written, relative] {
+                if (screen)
+                    screen->stored(written, relative);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordView::stored(bool written, const QString &relative)
+{
+    if (!written) {
         saveFailed();
         return;
     }

@@ -92,6 +92,7 @@ private:
     void finishRender();
     void encoded(const QByteArray &mp3);
     void store(const QByteArray &mp3, const QStringList &urls);
+    void stored(bool written, const QString &relative);
     void saveFailed();
     void closeWait();
     void openNaming();
