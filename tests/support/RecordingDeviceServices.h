@@ -17,7 +17,7 @@ public:
     bool openUrl(const QString &url) override;
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
-    void addToGallery(const QImage &picture, const QString &fileName) override;
+    void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
     // The device's microphone, or with scriptedMicrophone a ScriptedMicrophone that is available
     // or not as microphoneAvailable says and delivers microphoneTakes.
     Microphone *makeMicrophone(QObject *parent) override;
@@ -26,6 +26,7 @@ public:
     int exitRequests = 0;
     bool galleryAvailable = true;
     QList<QImage> galleryPictures;
+    QStringList gallerySavedFiles;
     QStringList galleryNames;
     bool scriptedMicrophone = false;
     bool microphoneAvailable = true;

@@ -2,17 +2,14 @@
 
 #include "Microphone.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
+#include <QByteArray>
 
-#include <optional>
+class SoundCapture;
 
-class QAudioSource;
-class QIODevice;
-
-// The device's own microphone, captured through Qt Multimedia at 44.1 kHz, mono, 16 bits, with no
-// gain of its own and no silence detection, for as long as the take runs. The default microphone is
-// taken when capture first starts, so a headset plugged in before that is the one that records.
+// The device's own microphone, captured through the system's sound input at 44.1 kHz, mono, 16
+// bits, with no gain of its own and no silence detection, for as long as the take runs. The default
+// microphone is the one of the moment the take starts, so a headset plugged in before is the one
+// that records.
 class DeviceMicrophone final : public Microphone
 {
     Q_OBJECT
@@ -20,27 +17,23 @@ class DeviceMicrophone final : public Microphone
 public:
     // The device's default microphone.
     explicit DeviceMicrophone(QObject *parent);
-    // A given microphone; a null device stands for a device that has none.
-    DeviceMicrophone(const QAudioDevice &device, QObject *parent);
+    // The microphone whose id is device; an id no microphone has stands for a device without one.
+    DeviceMicrophone(const QByteArray &device, QObject *parent);
     ~DeviceMicrophone() override;
-
-    static QAudioFormat captureFormat();
 
     bool start() override;
     void stop() override;
-    bool isCapturing() const override;
+    bool isCapturing() const override { return m_capture != nullptr; }
     int activityLevel() const override { return m_level; }
 
     // Frames of the running take that have come in so far.
     qint64 capturedFrames() const { return m_samples.size() / 2; }
 
 private:
-    void readBlock();
-    void release();
+    void arrived(const QByteArray &block);
 
-    std::optional<QAudioDevice> m_device;
-    QAudioSource *m_source = nullptr;
-    QIODevice *m_input = nullptr;
+    QByteArray m_device;
+    SoundCapture *m_capture = nullptr;
     QByteArray m_samples;
     int m_level = 0;
 };

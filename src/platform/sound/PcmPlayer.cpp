@@ -2,10 +2,9 @@
 
 #include "Pcm16.h"
 #include "SoundSource.h"
+#include "SoundSystem.h"
 
-#include <QAudioSink>
 #include <QIODevice>
-#include <QMediaDevices>
 #include <QtEndian>
 
 #include <utility>
@@ -59,23 +58,26 @@ bool PcmPlayer::play(std::unique_ptr<SoundSource> source)
 {
     release();
     m_source = std::move(source);
-    if (!m_source)
+    SoundSystem *system = SoundSystem::instance();
+    if (!m_source || !system)
         return false;
-    QAudioFormat format;
-    format.setSampleRate(m_source->format().rate);
-    format.setChannelCount(m_source->format().channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull() || !output.isFormatSupported(format))
-        return false;
-    m_sink = new QAudioSink(output, format, this);
-    // The device goes with its sink, which reads it until it is stopped.
-    m_device = new SourceDevice(*m_source, m_sink);
+    m_device = new SourceDevice(*m_source, this);
     m_device->open(QIODevice::ReadOnly);
-    // Handled once the sink's own call has returned: the sink must not be stopped from within it.
-    connect(m_sink, &QAudioSink::stateChanged, this, &PcmPlayer::sinkStateChanged, Qt::QueuedConnection);
-    m_sink->start(m_device);
-    if (m_sink->error() != QAudio::NoError) {
+    const quint64 run = ++m_run;
+    m_playback = system->playSamples(
+        m_device, m_source->format().rate, m_source->format().channels, this, [this, run](SoundPlayback *) {
+            // Let go once the playback's own call has returned, unless a newer one took its place.
+            QMetaObject::invokeMethod(
+                this,
+                [this, run] {
+                    if (run != m_run || !m_playback)
+                        return;
+                    release();
+                    emit ended();
+                },
+                Qt::QueuedConnection);
+        });
+    if (!m_playback) {
         release();
         return false;
     }
@@ -87,29 +89,11 @@ void PcmPlayer::stop()
     release();
 }
 
-// The output falls idle when the device has nothing more to give: at the end of the sound. An
-// output that fails stops the playback as its end would.
-void PcmPlayer::sinkStateChanged()
-{
-    if (!m_sink)
-        return;
-    const bool drained = m_sink->state() == QAudio::IdleState && m_device->atEnd();
-    const bool broken = m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-    if (!drained && !broken)
-        return;
-    release();
-    emit ended();
-}
-
 void PcmPlayer::release()
 {
-    if (!m_sink)
-        return;
-    // Deleted at once, never later: a sink runs the event loop while it closes, and would meet its
-    // own later deletion there. Its state changes come queued, so this never runs inside its calls.
-    QAudioSink *sink = std::exchange(m_sink, nullptr);
-    m_device = nullptr;
-    sink->disconnect(this);
-    sink->stop();
-    delete sink;
+    delete std::exchange(m_playback, nullptr);
+    if (m_device) {
+        m_device->close();
+        delete std::exchange(m_device, nullptr);
+    }
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QAudioSink;
+class SoundPlayback;
 class SoundSource;
 
 // Plays a sound of the voice chain (a take, with or without its echo) to the default audio output,
@@ -24,7 +24,7 @@ public:
     bool play(std::unique_ptr<SoundSource> source);
     // Stops the playback; ended() does not follow.
     void stop();
-    bool isPlaying() const { return m_sink != nullptr; }
+    bool isPlaying() const { return m_playback != nullptr; }
     // The sound of the latest playback, kept until the next one starts; none before the first.
     SoundSource *source() const { return m_source.get(); }
 
@@ -35,10 +35,11 @@ signals:
 private:
     class SourceDevice;
 
-    void sinkStateChanged();
     void release();
 
     std::unique_ptr<SoundSource> m_source;
     SourceDevice *m_device = nullptr;
-    QAudioSink *m_sink = nullptr;
+    SoundPlayback *m_playback = nullptr;
+    // Counts playbacks, so that the end of one that was stopped is not taken for a newer one's.
+    quint64 m_run = 0;
 };

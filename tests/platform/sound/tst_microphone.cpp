@@ -2,7 +2,6 @@
 #include "platform/sound/WavReader.h"
 #include "support/MicrophoneRig.h"
 
-#include <QAudioDevice>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,7 +119,7 @@ private slots:
 
     void withoutAMicrophoneNothingStarts()
     {
-        DeviceMicrophone microphone(QAudioDevice(), nullptr);
+        DeviceMicrophone microphone(QByteArrayLiteral("no-such-microphone"), nullptr);
         QSignalSpy delivered(&microphone, &Microphone::takeDelivered);
         QVERIFY(!microphone.start());
         QVERIFY(!microphone.isCapturing());
