@@ -4,6 +4,7 @@
 // events), against the least the same encoding can cost: libmp3lame alone, with the same settings
 // and blocks, in a bare loop over the same samples. The goal is the stepped encoder within 1.1 times
 // the bare loop, and no gap over 50 ms between two ticks of the timer.
+#include "BareLame.h"
 #include "platform/sound/Echo.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/Mp3Encoder.h"
@@ -11,7 +12,6 @@
 #include "platform/sound/Sound.h"
 #include "platform/sound/StereoConverter.h"
 #include "platform/sound/WavWriter.h"
-#include "BareLame.h"
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>

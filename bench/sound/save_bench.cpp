@@ -34,8 +34,8 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <malloc.h>
 #include <cstdio>
+#include <malloc.h>
 #include <numbers>
 
 namespace {
@@ -99,7 +99,6 @@ qint64 statusBytes(const char *field)
     return 0;
 }
 
-
 struct Save
 {
     double ms = 0;
@@ -137,7 +136,8 @@ Save saveOnce(RecordView *view)
     Save save { double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6, double(longestAt) / 1e6,
         peak - before };
     if (qEnvironmentVariableIsSet("QUENTARO_BENCH_GAPS"))
-        std::printf("save of %.0f ms: longest gap %.1f ms at %.0f ms\n", save.ms, save.longestGapMs, save.gapAtMs);
+        std::printf(
+            "save of %.0f ms: longest gap %.1f ms at %.0f ms\n", save.ms, save.longestGapMs, save.gapAtMs);
     if (view->state() != RecordView::State::Naming) {
         std::printf("The save failed.\n");
         std::exit(1);
@@ -234,9 +234,11 @@ int main(int argc, char *argv[])
         qlonglong(PcmRender::chunkCount(qint64(60) * rate)), floor);
     std::printf("| the recorder's save | %.0f ms (%.3f x) |\n\n", time, ratio);
     std::printf("Longest gap between two 1 ms ticks while saving: %.1f ms\n", longestGap);
-    std::printf("Memory the save adds: %.1f MB for 60 s, %.1f MB for 300 s: %.2f bytes per recorded frame\n\n",
+    std::printf(
+        "Memory the save adds: %.1f MB for 60 s, %.1f MB for 300 s: %.2f bytes per recorded frame\n\n",
         double(added) / 1e6, double(long300.addedBytes) / 1e6, perFrame);
-    std::printf("Goals: at most 1.1 times the floor: %s; no gap over 50 ms: %s; at most 12 bytes per frame: %s\n",
+    std::printf(
+        "Goals: at most 1.1 times the floor: %s; no gap over 50 ms: %s; at most 12 bytes per frame: %s\n",
         ratio <= 1.1 ? "met" : "NOT met", longestGap <= 50 ? "met" : "NOT met",
         perFrame <= 12 ? "met" : "NOT met");
     return 0;

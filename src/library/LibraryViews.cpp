@@ -2,10 +2,10 @@
 
 #include "CatalogueScreens.h"
 #include "StartView.h"
-#include "voice/RecordView.h"
-#include "voice/RecordsList.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ScreenNames.h"
+#include "voice/RecordView.h"
+#include "voice/RecordsList.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -154,7 +154,8 @@ public:
         return new MediaPlayback(file, parent, std::move(ended), std::move(failed));
     }
 
-    SoundPlayback *playSamples(QIODevice *source, int rate, int channels, QObject *parent, Handler ended) override
+    SoundPlayback *playSamples(
+        QIODevice *source, int rate, int channels, QObject *parent, Handler ended) override
     {
         const QAudioFormat format = samplesFormat(rate, channels);
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();

@@ -84,7 +84,8 @@ private slots:
     {
         if (const QString why = TestSupport::MicrophoneRig::unavailable(); !why.isEmpty())
             QSKIP(qPrintable(why));
-        const QByteArray speech = TestSupport::speechSamples(u"I am calm and grateful. Every day I grow stronger."_s);
+        const QByteArray speech
+            = TestSupport::speechSamples(u"I am calm and grateful. Every day I grow stronger."_s);
         if (speech.isEmpty())
             QSKIP("espeak-ng and sox speak the words the microphone hears; one of them is missing.");
         const qint64 spokenFrames = speech.size() / 2;
@@ -152,7 +153,8 @@ private slots:
             left.push_back(decoded.samples[size_t(2 * i)] / 32768.0);
         std::vector<double> spoken;
         for (qint64 i = 0; i < spokenFrames; ++i)
-            spoken.push_back(qFromLittleEndian<qint16>(speech.constData() + 2 * i) / 32768.0 * SoundSource::centreFactor());
+            spoken.push_back(qFromLittleEndian<qint16>(speech.constData() + 2 * i) / 32768.0
+                * SoundSource::centreFactor());
         const std::vector<double> heard = envelope(left);
         const std::vector<double> said = envelope(spoken);
         QVERIFY(*std::max_element(heard.begin(), heard.end()) > 0.02);

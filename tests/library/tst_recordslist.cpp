@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(names(view), (QStringList { u"Zebra"_s, u"Apple"_s, u"Mango"_s }));
         QCOMPARE(view->row(1)->textLabel()->objectName(), u"textLabel"_s);
         QCOMPARE(view->row(1)->textLabel()->text(), u"Apple"_s);
-        QCOMPARE(view->listDP().at(2).value(u"url"_s), StorageUrl::fromRelativePath(u"records/myVoice2.mp3"_s));
+        QCOMPARE(
+            view->listDP().at(2).value(u"url"_s), StorageUrl::fromRelativePath(u"records/myVoice2.mp3"_s));
         QVERIFY(!view->question());
         // A record stored while the list is covered shows when it comes back.
         m_fixture->navigator()->pushView(u"RecordView"_s);
@@ -141,7 +142,8 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("a record") << u"app-storage:/records/myVoice1.mp3"_s << u"records/myVoice1.mp3"_s << true;
+        QTest::newRow("a record") << u"app-storage:/records/myVoice1.mp3"_s << u"records/myVoice1.mp3"_s
+                                  << true;
         QTest::newRow("a record in a folder of records")
             << u"app-storage:/records/old/myVoice1.mp3"_s << u"records/old/myVoice1.mp3"_s << true;
         QTest::newRow("a board picture") << u"app-storage:/boards/b1.jpg"_s << u"boards/b1.jpg"_s << false;
@@ -161,7 +163,8 @@ private slots:
         start();
         const QString storage = Storage::storageDir();
         QVERIFY(QDir(storage).mkpath(u"records/old"_s) && QDir(storage).mkpath(u"boards"_s));
-        const QStringList files { u"records/myVoice1.mp3"_s, u"records/old/myVoice1.mp3"_s, u"boards/b1.jpg"_s };
+        const QStringList files { u"records/myVoice1.mp3"_s, u"records/old/myVoice1.mp3"_s,
+            u"boards/b1.jpg"_s };
         for (const QString &name : files) {
             QFile out(storage + u'/' + name);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write("sound") == 5);
@@ -262,7 +265,8 @@ private slots:
         QCOMPARE(MyVoiceItemRenderer::rowHeight(dpi), side);
         QCOMPARE(MyVoiceItemRenderer::rowHeight(120), 50);
         start(TestSupport::testSettings(screen, density));
-        insert(u"A name long enough to be cut short in its row on every screen there is, and then some more"_s,
+        insert(
+            u"A name long enough to be cut short in its row on every screen there is, and then some more"_s,
             u"records/1.mp3"_s);
         insert(u"Short"_s, u"records/2.mp3"_s);
         RecordsList *view = open();

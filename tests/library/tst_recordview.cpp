@@ -260,17 +260,17 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("written");
         const qint64 december = QDateTime(QDate(2026, 12, 13), QTime(0, 0, 0), Qt::UTC).toMSecsSinceEpoch();
-        QTest::newRow("Wednesday in March") << wednesdayInMarch() << QStringList() << QStringList()
-                                            << u"records/myVoice231479.mp3"_s;
-        QTest::newRow("Sunday in December") << december << QStringList() << QStringList()
-                                            << u"records/myVoice110000.mp3"_s;
+        QTest::newRow("Wednesday in March")
+            << wednesdayInMarch() << QStringList() << QStringList() << u"records/myVoice231479.mp3"_s;
+        QTest::newRow("Sunday in December")
+            << december << QStringList() << QStringList() << u"records/myVoice110000.mp3"_s;
         QTest::newRow("a row names it") << december << QStringList { u"records/myVoice110000.mp3"_s }
                                         << QStringList() << u"records/myVoice110000-2.mp3"_s;
-        QTest::newRow("a file has it") << december << QStringList()
-                                       << QStringList { u"myVoice110000.mp3"_s } << u"records/myVoice110000-2.mp3"_s;
-        QTest::newRow("both and the next") << december << QStringList { u"records/myVoice110000-2.mp3"_s }
-                                           << QStringList { u"myVoice110000.mp3"_s }
-                                           << u"records/myVoice110000-3.mp3"_s;
+        QTest::newRow("a file has it") << december << QStringList() << QStringList { u"myVoice110000.mp3"_s }
+                                       << u"records/myVoice110000-2.mp3"_s;
+        QTest::newRow("both and the next")
+            << december << QStringList { u"records/myVoice110000-2.mp3"_s }
+            << QStringList { u"myVoice110000.mp3"_s } << u"records/myVoice110000-3.mp3"_s;
     }
     void theStampNamesTheFileAndATakenNameGetsASuffix()
     {
@@ -474,7 +474,10 @@ private slots:
             m_fixture->navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 1 } });
         else
             TestSupport::tap(view->backButton());
-        QCOMPARE(m_fixture->topName(), cover ? u"InfornationView1"_s : os == u"ios" ? u"RecordsList"_s : u"FirstView"_s);
+        QCOMPARE(m_fixture->topName(),
+            cover              ? u"InfornationView1"_s
+                : os == u"ios" ? u"RecordsList"_s
+                               : u"FirstView"_s);
         // Capture ended with the screen, and the preview's player went with it.
         QVERIFY(!heard || stopped.count() == 1);
         QTRY_VERIFY(!heard);

@@ -111,13 +111,15 @@ private slots:
     {
         QTRY_VERIFY(m_fixture->app().userDatabaseReady());
         RecordsStore &records = m_fixture->app().records();
-        const auto table
-            = [] { return tableRows(u"SELECT id, name, url FROM records ORDER BY id"_s, AppFixture::userDatabase()); };
+        const auto table = [] {
+            return tableRows(u"SELECT id, name, url FROM records ORDER BY id"_s, AppFixture::userDatabase());
+        };
         Answer added;
         records.add(u"Morning"_s, u"app-storage:/records/myVoice1.mp3"_s, &m_fixture->app(), added.done());
         QCOMPARE(added.wait(), true);
         Answer addedTwice;
-        records.add(u"It's \"me\""_s, u"app-storage:/records/myVoice2.mp3"_s, &m_fixture->app(), addedTwice.done());
+        records.add(
+            u"It's \"me\""_s, u"app-storage:/records/myVoice2.mp3"_s, &m_fixture->app(), addedTwice.done());
         QCOMPARE(addedTwice.wait(), true);
         QCOMPARE(records.rows(), table());
         QCOMPARE(records.rows().size(), 2);

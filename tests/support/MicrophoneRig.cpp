@@ -66,8 +66,7 @@ QByteArray speechSamples(const QString &words)
 {
     QProcess speech;
     speech.start(u"sh"_s,
-        { u"-c"_s,
-            u"espeak-ng --stdout \"$1\" | sox -t wav - -r 44100 -c 1 -b 16 -e signed -t raw -"_s,
+        { u"-c"_s, u"espeak-ng --stdout \"$1\" | sox -t wav - -r 44100 -c 1 -b 16 -e signed -t raw -"_s,
             u"speech"_s, words });
     if (!speech.waitForFinished(30000) || speech.exitCode() != 0)
         return QByteArray();

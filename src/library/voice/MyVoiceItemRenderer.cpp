@@ -89,7 +89,8 @@ QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
 void MyVoiceItemRenderer::fitName()
 {
     const QString name = m_data.value(RecordsStore::nameKey).toString().simplified();
-    const int width = m_textLabel->width() > 1 ? m_textLabel->width() : DeviceScreen::resolution().width() / 2;
+    const int width
+        = m_textLabel->width() > 1 ? m_textLabel->width() : DeviceScreen::resolution().width() / 2;
     m_textLabel->setText(QFontMetrics(m_textLabel->font()).elidedText(name, Qt::ElideRight, width));
 }
 

@@ -103,7 +103,8 @@ RecordView::RecordView()
     const int inner = DeviceScreen::scaled(12);
     meterBox->setContentsMargins(inner, inner, inner, inner);
     m_prob = new SingleVU(m_con->contentGroup());
-    m_prob->setFixedSize(screen.width() / 2, std::min(screen.height() / 2, m_prob->heightForWidth(screen.width() / 2)));
+    m_prob->setFixedSize(
+        screen.width() / 2, std::min(screen.height() / 2, m_prob->heightForWidth(screen.width() / 2)));
     m_prob->pointer()->setRotation(0);
     meterBox->addWidget(m_prob, 0, Qt::AlignCenter);
     layout->addWidget(m_con, 0, Qt::AlignCenter);

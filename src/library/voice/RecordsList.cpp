@@ -242,7 +242,8 @@ void RecordsList::deleteRecord(const QVariantMap &record)
 {
     // Only a file of the records folder goes with its row: a row that names any other file, of the
     // storage or outside it, never has that file deleted.
-    const std::optional<QString> file = VoiceRecordName::filePath(record.value(RecordsStore::urlKey).toString());
+    const std::optional<QString> file
+        = VoiceRecordName::filePath(record.value(RecordsStore::urlKey).toString());
     if (file && QFileInfo(*file).isFile())
         QFile::remove(*file);
     showRows({});

@@ -44,7 +44,8 @@ public:
     // event loop, once source is at its end and its samples have been played, or once the output
     // fails. Null, with nothing started, when no output takes the samples.
     virtual SoundPlayback *playSamples(
-        QIODevice *source, int rate, int channels, QObject *parent, Handler ended) = 0;
+        QIODevice *source, int rate, int channels, QObject *parent, Handler ended)
+        = 0;
 
     using Samples = std::function<void(const QByteArray &samples)>;
     // Captures 16-bit little-endian mono samples at rate from the default microphone, or from the

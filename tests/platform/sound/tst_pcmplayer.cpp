@@ -3,8 +3,8 @@
 #include "platform/sound/WavWriter.h"
 #include "support/MicrophoneRig.h"
 
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTest>
