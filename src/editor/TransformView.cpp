@@ -28,6 +28,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
+#include "shell/SavedBoardPicture.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"
@@ -845,7 +846,7 @@ void TransformView::timerTick()
     app->bd = picture;
     navigator()->pushView(ScreenNames::saveTemplateView, *saved);
     if (app->device().canAddToGallery()) {
-        app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
+        app->device().addToGallery(picture, saved->value(SavedBoardPicture::fileNameKey).toString());
         return;
     }
     // Shown over the after-save screen, which is on top by now.
