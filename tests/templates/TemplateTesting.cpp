@@ -44,6 +44,8 @@ QStringList tables()
 void insertTemplate(int id, int global, const QString &uid, const QString &name,
     const QList<QVariantMap> &elements, const QString &image, const QString &bgimage)
 {
+    if (!TemplateTable::isValidName(uid))
+        qFatal("%s is no table name", qPrintable(uid));
     QSqlDatabase db = AppFixture::mainDatabase();
     QSqlQuery header(db);
     header.prepare(u"INSERT INTO globalmaps (id, name, \"desc\", image, uid, global, date, bgimage, bgcolor) "

@@ -181,7 +181,7 @@ void OpenListView::askCreation()
     question->setFirstBtnText(Main::text(u"CANCEL"_s));
     question->setSecondBtnText(u"OK"_s);
     connect(question, &TwoButtonAlert::closed, this, [this, question](const PopUpCloseEvent &event) {
-        question->deleteLater();
+        forget(question);
         if (event.answer() == u"second") {
             Main::instance()->currTemplate.clear();
             navigator()->pushView(ScreenNames::secondView);
@@ -216,7 +216,7 @@ void OpenListView::deletePlace_handler(OpenListItems *row)
     question->setFirstBtnText(Main::text(u"CANCEL"_s));
     question->setSecondBtnText(u"OK"_s);
     connect(question, &TwoButtonAlert::closed, this, [this, question, item, marked](const PopUpCloseEvent &event) {
-        question->deleteLater();
+        forget(question);
         if (marked)
             marked->setMarked(false);
         if (event.answer() == u"first")
@@ -234,6 +234,13 @@ void OpenListView::deletePlace_handler(OpenListItems *row)
     });
     m_question = question;
     question->open(this, true);
+}
+
+void OpenListView::forget(TwoButtonAlert *question)
+{
+    if (m_question == question)
+        m_question = nullptr;
+    question->deleteLater();
 }
 
 void OpenListView::tell(const QString &textKey)

@@ -55,6 +55,8 @@ private:
     void rowTapped(QListWidgetItem *item);
     void deletePlace_handler(OpenListItems *row);
     void askCreation();
+    // A question has closed: it is no longer the open one.
+    void forget(TwoButtonAlert *question);
     void tell(const QString &textKey);
 
     BackButton *m_backBtn = nullptr;
