@@ -197,7 +197,7 @@ private slots:
     {
         start();
         Main &app = m_fixture->app();
-        QVERIFY(m_fixture->execute(u"DELETE FROM globalmaps WHERE global = 0"_s));
+        QVERIFY(m_fixture->execute(u"DELETE FROM globalmaps"_s));
         const QString keptPicture = boardPicture(u"kept.jpg"_s, Qt::darkCyan);
         const QString doomedPicture = boardPicture(u"doomed.jpg"_s, Qt::darkMagenta);
         insertTemplate(1, 0, u"Keep01"_s, u"Keep"_s, { pictureRow(10, 20, 5), pictureRow(300, 20, 6) }, keptPicture);
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(ready->row(0)->previewLabel()->height(), GlobalOpenListItems::pictureHeight(dpi));
         TestSupport::saveScreen(app.window(), u"templates-ready-list"_s + suffix);
 
-        insertTemplate(1, 0, u"Mine01"_s, u"Summer by the sea"_s, { pictureRow(10, 10, 1) },
+        insertTemplate(100, 0, u"Mine01"_s, u"Summer by the sea"_s, { pictureRow(10, 10, 1) },
             boardPicture(u"own.jpg"_s, QColor(0x0E, 0xA5, 0xE9)));
         auto *own = m_fixture->open<OpenListView>(u"OpenListView"_s, OpenListView::requestFor(u"my"_s));
         QTRY_COMPARE(own->list()->count(), 1);

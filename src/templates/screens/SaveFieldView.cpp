@@ -94,6 +94,7 @@ SaveFieldView::SaveFieldView()
     m_dt->setDisplayFormat(u"d MMMM yyyy"_s);
     m_dt->setLocale(QLocale(QLocale::English));
     m_dt->setFont(Theme::font(15));
+    m_dt->setMinimumHeight(DeviceScreen::scaled(36));
     m_dt->setDateRange(today(), today().addYears(50));
     m_dt->setDate(today().addYears(1));
     m_dateText = new QLabel(form);

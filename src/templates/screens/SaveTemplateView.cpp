@@ -16,6 +16,7 @@
 #include "widgets/OneButtonAlert.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,6 +43,7 @@ QPushButton *templateButton(QWidget *parent, const QString &name, const QString 
     const int icon = DeviceScreen::scaled(26);
     button->setIconSize(QSize(icon, icon));
     button->setMinimumHeight(DeviceScreen::scaled(50));
+    button->setMinimumWidth(DeviceScreen::scaled(210));
     button->setFont(Theme::font(15, true));
     return button;
 }
@@ -92,32 +94,28 @@ SaveTemplateView::SaveTemplateView()
     m_congrat = new OneButtonAlert(this);
     m_congrat->setObjectName(u"congratulation"_s);
 
-    // The picture beside the rest on a landscape screen, above it otherwise.
-    const bool landscape = DeviceScreen::resolution().width() >= DeviceScreen::resolution().height();
-    const int gap = DeviceScreen::scaled(14);
-    auto *screen = new QBoxLayout(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    // The picture above, the words and the buttons below it across the screen's width.
+    const int gap = DeviceScreen::scaled(12);
+    auto *screen = new QVBoxLayout(this);
     screen->setContentsMargins(gap, gap, gap, gap);
     screen->setSpacing(gap);
-    screen->addWidget(m_preview, 3);
-
-    auto *side = new QVBoxLayout;
-    side->setSpacing(gap);
-    side->addStretch(1);
-    side->addWidget(m_congLabel);
+    screen->addWidget(m_preview, 1);
+    m_congLabel->setMinimumHeight(3 * QFontMetrics(m_congLabel->font()).lineSpacing());
+    screen->addWidget(m_congLabel);
     auto *templates = new QHBoxLayout;
     templates->setSpacing(DeviceScreen::scaled(10));
+    templates->addStretch(1);
     templates->addWidget(m_newBtn);
     templates->addWidget(m_oldBtn);
-    side->addLayout(templates);
+    templates->addStretch(1);
+    screen->addLayout(templates);
     auto *pictures = new QHBoxLayout;
-    pictures->setSpacing(gap);
+    pictures->setSpacing(DeviceScreen::scaled(18));
     pictures->addStretch(1);
     pictures->addWidget(m_rateBtn);
     pictures->addWidget(m_shareBtn);
     pictures->addStretch(1);
-    side->addLayout(pictures);
-    side->addStretch(1);
-    screen->addLayout(side, 2);
+    screen->addLayout(pictures);
 }
 
 bool SaveTemplateView::checkTemplate(const QString &currTemplate, const QStringList &listTemplates)
