@@ -1,4 +1,5 @@
 #include "TemplateTesting.h"
+#include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "editor/TransformView.h"
 #include "platform/device/DeviceScreen.h"
@@ -479,6 +480,24 @@ private slots:
         QTRY_VERIFY(!ready->row(0)->preview().isNull());
         QCOMPARE(ready->row(0)->previewLabel()->height(), GlobalOpenListItems::pictureHeight(dpi));
         TestSupport::saveScreen(app.window(), u"templates-ready-list"_s + suffix);
+        // Each ready template as it opens on the board, scaled to this screen.
+        QVERIFY(ready->list()->count() >= 6);
+        for (int i = 0; i < ready->list()->count(); ++i) {
+            const QString uid = ready->row(i)->data().value(u"uid"_s).toString();
+            TestSupport::tapRow(ready->list(), i);
+            QTRY_COMPARE(m_fixture->topName(), u"TransformView"_s);
+            auto *board = static_cast<TransformView *>(m_fixture->top());
+            QTRY_VERIFY(TestSupport::boardShown(*board));
+            QVERIFY(board->elementsInArea().size() >= 3);
+            for (BoardElement *element : board->elementsInArea()) {
+                const QRectF box = element->mapRectToScene(element->boundingRect());
+                QVERIFY2(board->scene()->sceneRect().adjusted(-20, -20, 20, 20).contains(box),
+                    qPrintable(uid + u" "_s + element->name()));
+            }
+            TestSupport::saveScreen(app.window(), u"template-"_s + uid + suffix);
+            m_fixture->navigator()->popView();
+            QTRY_COMPARE(m_fixture->top(), ready);
+        }
 
         insertTemplate(100, 0, u"Mine01"_s, u"Summer by the sea"_s, { pictureRow(10, 10, 1) },
             boardPicture(u"own.jpg"_s, QColor(0x0E, 0xA5, 0xE9)));
