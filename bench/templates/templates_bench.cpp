@@ -8,7 +8,6 @@
 // Open: the stored template read and turned into descriptors by the store, then the editor pushed to
 // build it, against the editor pushed to build the same 100 descriptors put into memory directly.
 
-#include "support/BenchSupport.h"
 #include "app/ViewCatalog.h"
 #include "editor/MyAudio.h"
 #include "editor/MyImage.h"
@@ -20,6 +19,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "support/BenchSupport.h"
 #include "templates/store/TemplateElementRow.h"
 #include "templates/store/TemplateStore.h"
 #include "templates/store/TemplateTable.h"
@@ -59,8 +59,9 @@ void buildBoard(TransformView *editor)
                 { u"text"_s, u"I am calm and grateful, day %1"_s.arg(i) }, { u"sizeValue"_s, 24 },
                 { u"fontValue"_s, u"Times"_s }, { u"colorStringValue"_s, u"0x0f766e"_s } });
         } else {
-            element = editor->insertSound(QVariantMap { { u"audio"_s, StorageUrl::fromRelativePath(u"records/v.mp3"_s) },
-                { u"name"_s, u"Voice %1"_s.arg(i) } });
+            element = editor->insertSound(
+                QVariantMap { { u"audio"_s, StorageUrl::fromRelativePath(u"records/v.mp3"_s) },
+                    { u"name"_s, u"Voice %1"_s.arg(i) } });
         }
         element->setPos(7.5 * i, 5.25 * i);
         element->setRotation(i % 30);
@@ -108,8 +109,8 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         std::optional<bool> done;
-        store.createTable({ u"Bench"_s, u"d"_s, u"1 May 2030"_s, QString() }, app.objects, { QString(), u"0xffffff"_s },
-            &app, [&done](bool ok) { done = ok; });
+        store.createTable({ u"Bench"_s, u"d"_s, u"1 May 2030"_s, QString() }, app.objects,
+            { QString(), u"0xffffff"_s }, &app, [&done](bool ok) { done = ok; });
         waitFor([&done] { return done.has_value(); });
         written.append(timer.nsecsElapsed() / 1e6);
 
@@ -129,8 +130,8 @@ int main(int argc, char *argv[])
         }
         query.prepare(u"INSERT INTO globalmaps (name, \"desc\", image, uid, global, date, bgimage, bgcolor) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-        for (const QVariant &value : QVariantList { u"Bench"_s, u"d"_s, QString(), name, 0, u"1 May 2030"_s, QString(),
-                 u"0xffffff"_s })
+        for (const QVariant &value : QVariantList {
+                 u"Bench"_s, u"d"_s, QString(), name, 0, u"1 May 2030"_s, QString(), u"0xffffff"_s })
             query.addBindValue(value);
         query.exec();
         query.exec(u"COMMIT"_s);
@@ -165,7 +166,8 @@ int main(int argc, char *argv[])
         std::optional<bool> done;
         store.open(header, TemplateHeader::Kind::Own, {}, &app, [&done](bool ok) { done = ok; });
         waitFor([&done] { return done.has_value(); });
-        app.navigator()->pushView(ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
+        app.navigator()->pushView(
+            ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
         opened.append(timer.nsecsElapsed() / 1e6);
         if (app.objects.size() != 100)
             qFatal("the board has %lld elements", qlonglong(app.objects.size()));
@@ -174,7 +176,8 @@ int main(int argc, char *argv[])
         settle();
         timer.restart();
         app.links = descriptors;
-        app.navigator()->pushView(ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
+        app.navigator()->pushView(
+            ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
         built.append(timer.nsecsElapsed() / 1e6);
     }
 
@@ -184,7 +187,8 @@ int main(int argc, char *argv[])
     const double openFloor = Bench::median(built);
     std::printf("write 100 elements: store %.2f ms, bare QtSql %.2f ms: %.2f x (goal at most 1.5 x)\n", write,
         writeFloor, write / writeFloor);
-    std::printf("open 100 elements: store and editor %.2f ms, editor from memory %.2f ms: %.2f x (goal at most 1.3 x)\n",
+    std::printf("open 100 elements: store and editor %.2f ms, editor from memory %.2f ms: %.2f x (goal at "
+                "most 1.3 x)\n",
         open, openFloor, open / openFloor);
     return 0;
 }

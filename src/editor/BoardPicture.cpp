@@ -1,11 +1,10 @@
 #include "BoardPicture.h"
 
-#include "shell/SavedBoardPicture.h"
-
 #include "platform/storage/FileWriter.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageUrl.h"
 #include "platform/storage/UniqueId.h"
+#include "shell/SavedBoardPicture.h"
 
 #include <QDir>
 #include <QGraphicsScene>

@@ -16,16 +16,16 @@
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
+#include "support/TestSupport.h"
 #include "templates/screens/GlobalOpenListItems.h"
 #include "templates/screens/OpenListView.h"
 #include "templates/screens/SaveFieldView.h"
 #include "templates/screens/SaveTemplateView.h"
 #include "templates/screens/TemplateView.h"
 #include "widgets/AlertPanel.h"
+#include "widgets/ImageButton.h"
 #include "widgets/OneButtonAlert.h"
 #include "widgets/TwoButtonAlert.h"
-#include "support/TestSupport.h"
-#include "widgets/ImageButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -37,8 +37,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
 
@@ -229,12 +229,16 @@ private slots:
                 for (int x = box.left(); x <= box.right(); ++x) {
                     const QColor pixel = moved.pixelColor(x, y);
                     count += std::abs(pixel.red() - 255) + std::abs(pixel.green() - 255)
-                            + std::abs(pixel.blue() - 255) > 60 ? 1 : 0;
+                                + std::abs(pixel.blue() - 255)
+                            > 60
+                        ? 1
+                        : 0;
                 }
             }
             return count;
         };
-        QVERIFY2(colouredIn(newBox) > newBox.width() * newBox.height() / 5, "the picture is not where it was moved");
+        QVERIFY2(colouredIn(newBox) > newBox.width() * newBox.height() / 5,
+            "the picture is not where it was moved");
         QVERIFY2(colouredIn(oldBox) < colouredIn(newBox) / 2, "the picture still shows where it was");
         moved.save(TestSupport::saveScreen(app.window(), u"road-board-moved"_s));
 

@@ -36,7 +36,8 @@ QList<QVariantMap> rows(const QString &select)
 QStringList tables()
 {
     QStringList names;
-    for (const QVariantMap &row : rows(u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s))
+    for (const QVariantMap &row :
+        rows(u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s))
         names.append(row.value(u"name"_s).toString());
     return names;
 }

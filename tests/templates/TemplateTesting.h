@@ -15,8 +15,7 @@ class AppFixture;
 namespace TemplateTesting {
 
 // Waits for one answer of a store; none when it never came.
-template<typename Value>
-class Answer final
+template<typename Value> class Answer final
 {
 public:
     std::function<void(Value)> done()
@@ -31,8 +30,7 @@ private:
 
 bool waitFor(const std::function<bool()> &condition);
 
-template<typename Value>
-std::optional<Value> Answer<Value>::wait() const
+template<typename Value> std::optional<Value> Answer<Value>::wait() const
 {
     if (!waitFor([state = m_state] { return state->has_value(); }))
         return std::nullopt;
@@ -46,6 +44,7 @@ QStringList tables();
 // Inserts a header row of the given id and kind, with a table of that uid holding the given element
 // rows (columns of the element table, id left to the database).
 void insertTemplate(int id, int global, const QString &uid, const QString &name,
-    const QList<QVariantMap> &elements = {}, const QString &image = QString(), const QString &bgimage = QString());
+    const QList<QVariantMap> &elements = {}, const QString &image = QString(),
+    const QString &bgimage = QString());
 
 } // namespace TemplateTesting

@@ -47,10 +47,10 @@ namespace {
 QVariantMap pictureRow(double x, double y, int depth)
 {
     return { { Row::typeKey, u"MyImage"_s }, { Row::typeSymbolKey, u"global"_s },
-        { Row::sourceKey, u"en/symbols/1/1f3e0.png"_s }, { Row::xKey, x }, { Row::yKey, y }, { Row::widthKey, 128 },
-        { Row::heightKey, 128 }, { Row::rotationKey, 0 }, { Row::depthKey, depth }, { Row::nameKey, u"img1"_s },
-        { Row::filterTypeKey, u"none"_s }, { Row::filterColorKey, 0 }, { Row::filterKnockoutKey, u"false"_s },
-        { Row::filterSizeKey, 0 } };
+        { Row::sourceKey, u"en/symbols/1/1f3e0.png"_s }, { Row::xKey, x }, { Row::yKey, y },
+        { Row::widthKey, 128 }, { Row::heightKey, 128 }, { Row::rotationKey, 0 }, { Row::depthKey, depth },
+        { Row::nameKey, u"img1"_s }, { Row::filterTypeKey, u"none"_s }, { Row::filterColorKey, 0 },
+        { Row::filterKnockoutKey, u"false"_s }, { Row::filterSizeKey, 0 } };
 }
 
 // A board picture in the storage, as the editor saves one.
@@ -92,7 +92,8 @@ private slots:
         QTest::newRow("ready") << u"readyBtn"_s << u"OpenListView"_s
                                << QVariant(QVariantMap { { u"type"_s, u"global"_s } });
         QTest::newRow("gallery") << u"galleryBtn"_s << u"UsersTemplates"_s << QVariant();
-        QTest::newRow("own") << u"myBtn"_s << u"OpenListView"_s << QVariant(QVariantMap { { u"type"_s, u"my"_s } });
+        QTest::newRow("own") << u"myBtn"_s << u"OpenListView"_s
+                             << QVariant(QVariantMap { { u"type"_s, u"my"_s } });
     }
     void theMenuLeadsToItsThreeDestinations()
     {
@@ -114,9 +115,10 @@ private slots:
         QTest::addColumn<int>("global");
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("own, newest first") << 0 << QList<int> { 3, 12, 7 } << QStringList { u"t12"_s, u"t7"_s, u"t3"_s };
-        QTest::newRow("ready, as they ship") << 1 << QList<int> { 10, 2, 9, 1 }
-                                             << QStringList { u"t1"_s, u"t2"_s, u"t9"_s, u"t10"_s };
+        QTest::newRow("own, newest first")
+            << 0 << QList<int> { 3, 12, 7 } << QStringList { u"t12"_s, u"t7"_s, u"t3"_s };
+        QTest::newRow("ready, as they ship")
+            << 1 << QList<int> { 10, 2, 9, 1 } << QStringList { u"t1"_s, u"t2"_s, u"t9"_s, u"t10"_s };
     }
     void theListsGoInTheirOrders()
     {
@@ -126,7 +128,8 @@ private slots:
         start();
         QVERIFY(m_fixture->execute(u"DELETE FROM globalmaps"_s));
         for (int id : ids)
-            insertTemplate(id, global, u"Uid%1A"_s.arg(QString::number(id).rightJustified(2, u'0')), u"t%1"_s.arg(id));
+            insertTemplate(
+                id, global, u"Uid%1A"_s.arg(QString::number(id).rightJustified(2, u'0')), u"t%1"_s.arg(id));
         // The other kind holds one, which neither list shows.
         insertTemplate(50, 1 - global, u"Other1"_s, u"other"_s);
         auto *view = m_fixture->open<OpenListView>(
@@ -171,7 +174,8 @@ private slots:
     {
         start();
         QVERIFY(m_fixture->execute(u"DELETE FROM globalmaps"_s));
-        insertTemplate(1, 1, u"Ready1"_s, u"With picture"_s, { pictureRow(100, 200, 4) }, u"bg/5.jpg"_s, u"bg/3.jpg"_s);
+        insertTemplate(
+            1, 1, u"Ready1"_s, u"With picture"_s, { pictureRow(100, 200, 4) }, u"bg/5.jpg"_s, u"bg/3.jpg"_s);
         insertTemplate(2, 1, u"Ready2"_s, u"Plain"_s, { pictureRow(100, 200, 2) }, u"bg/6.jpg"_s, QString());
         auto *view = m_fixture->open<OpenListView>(u"OpenListView"_s, OpenListView::requestFor(u"global"_s));
         QTRY_COMPARE(view->list()->count(), 2);
@@ -201,7 +205,8 @@ private slots:
         QVERIFY(m_fixture->execute(u"DELETE FROM globalmaps"_s));
         const QString keptPicture = boardPicture(u"kept.jpg"_s, Qt::darkCyan);
         const QString doomedPicture = boardPicture(u"doomed.jpg"_s, Qt::darkMagenta);
-        insertTemplate(1, 0, u"Keep01"_s, u"Keep"_s, { pictureRow(10, 20, 5), pictureRow(300, 20, 6) }, keptPicture);
+        insertTemplate(
+            1, 0, u"Keep01"_s, u"Keep"_s, { pictureRow(10, 20, 5), pictureRow(300, 20, 6) }, keptPicture);
         insertTemplate(2, 0, u"Doom01"_s, u"Doomed"_s, { pictureRow(10, 20, 1) }, doomedPicture);
         auto *view = m_fixture->open<OpenListView>(u"OpenListView"_s, OpenListView::requestFor(u"my"_s));
         QTRY_COMPARE(names(view), (QStringList { u"Doomed"_s, u"Keep"_s }));
@@ -241,7 +246,8 @@ private slots:
         QTRY_COMPARE(view->list()->count(), 1);
         TestSupport::tap(qobject_cast<OpenListItems *>(view->row(0))->deleteButton());
         TestSupport::tap(view->question()->secondButton());
-        QTRY_VERIFY(view->question() && view->question()->labelText() == Main::text(u"WND_TEMPL_CREATION_TEXT"_s));
+        QTRY_VERIFY(
+            view->question() && view->question()->labelText() == Main::text(u"WND_TEMPL_CREATION_TEXT"_s));
         TestSupport::tap(view->question()->secondButton());
         QCOMPARE(m_fixture->topName(), u"SecondView"_s);
         QCOMPARE(app.currTemplate, QString());
@@ -255,10 +261,10 @@ private slots:
         QTest::addColumn<bool>("oldShown");
         QTest::addColumn<QString>("oldInfo");
         QTest::newRow("a new board") << QString() << QStringList { u"Ready1"_s } << false << true << u"new"_s;
-        QTest::newRow("from a ready template") << u"Ready1"_s << QStringList { u"Ready0"_s, u"Ready1"_s } << true
-                                               << false << QString();
-        QTest::newRow("from an own template") << u"Mine01"_s << QStringList { u"Ready1"_s } << true << true
-                                              << u"old"_s;
+        QTest::newRow("from a ready template")
+            << u"Ready1"_s << QStringList { u"Ready0"_s, u"Ready1"_s } << true << false << QString();
+        QTest::newRow("from an own template")
+            << u"Mine01"_s << QStringList { u"Ready1"_s } << true << true << u"old"_s;
         QTest::newRow("own, no listing yet") << u"Mine01"_s << QStringList() << true << true << u"old"_s;
     }
     void theAfterSaveScreenOffersTheTemplateButtonsOfItsBoard()
@@ -276,7 +282,8 @@ private slots:
         app.listTemplates = listTemplates;
         const QString url = boardPicture(u"saved.jpg"_s, Qt::darkBlue);
         auto *view = m_fixture->open<SaveTemplateView>(u"SaveTemplateView"_s,
-            QVariantMap { { u"fileName"_s, u"saved.jpg"_s }, { u"url"_s, url }, { u"nativePath"_s, u"/x/saved.jpg"_s } });
+            QVariantMap { { u"fileName"_s, u"saved.jpg"_s }, { u"url"_s, url },
+                { u"nativePath"_s, u"/x/saved.jpg"_s } });
         QCOMPARE(view->newButton()->isVisible(), newShown);
         QCOMPARE(view->oldButton()->isVisible(), oldShown);
         QVERIFY(view->congratulation()->isOpen());
@@ -306,11 +313,13 @@ private slots:
     {
         start();
         const QString url = boardPicture(u"shared.jpg"_s, Qt::darkGreen);
-        const QVariantMap saved { { u"fileName"_s, u"shared.jpg"_s }, { u"url"_s, url }, { u"nativePath"_s, u"/n"_s } };
+        const QVariantMap saved { { u"fileName"_s, u"shared.jpg"_s }, { u"url"_s, url },
+            { u"nativePath"_s, u"/n"_s } };
         auto *view = m_fixture->open<SaveTemplateView>(u"SaveTemplateView"_s, saved);
         TestSupport::tap(view->congratulation()->panelBox());
         TestSupport::tap(view->rateButton());
-        QCOMPARE(m_fixture->device().openedUrls.value(0), u"market://details?id=air."_s + m_fixture->app().APP_ID);
+        QCOMPARE(
+            m_fixture->device().openedUrls.value(0), u"market://details?id=air."_s + m_fixture->app().APP_ID);
         TestSupport::tap(view->shareButton());
         QCOMPARE(m_fixture->topName(), u"ShareItView"_s);
         QCOMPARE(m_fixture->top()->request(), saved);
@@ -342,7 +351,8 @@ private slots:
         QCOMPARE(SaveFieldView::entriesProblem(u"a\U0001F31F"_s, QString()), QString());
 
         start();
-        auto *form = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
+        auto *form
+            = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
         QCOMPARE(form->state(), u"new"_s);
         form->nameMap()->setText(name);
         form->descMap()->setPlainText(desc);
@@ -384,15 +394,17 @@ private slots:
     void withThePublishSwitchOnThePublishScreenFollows()
     {
         start();
-        auto *form = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
+        auto *form
+            = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
         form->nameMap()->setText(u"Summer"_s);
         form->descMap()->setPlainText(u"Sea and sun"_s);
         TestSupport::tap(form->publishBtn());
         QVERIFY(form->publishBtn()->isChecked());
         TestSupport::tap(form->saveButton());
         QTRY_COMPARE(m_fixture->topName(), u"PublishView"_s);
-        QCOMPARE(m_fixture->top()->request(), (QVariantMap { { u"date"_s, form->dateText()->text() },
-                                                  { u"title"_s, u"Summer"_s }, { u"desc"_s, u"Sea and sun"_s } }));
+        QCOMPARE(m_fixture->top()->request(),
+            (QVariantMap { { u"date"_s, form->dateText()->text() }, { u"title"_s, u"Summer"_s },
+                { u"desc"_s, u"Sea and sun"_s } }));
         QVERIFY(!form->message()->isOpen());
         // Back from the publish screen the entries stand, and saving again writes another template.
         m_fixture->navigator()->popView();
@@ -407,13 +419,15 @@ private slots:
         start();
         QVERIFY(m_fixture->execute(u"CREATE TRIGGER refuse BEFORE INSERT ON globalmaps "
                                    "BEGIN SELECT RAISE(ABORT, 'full'); END"_s));
-        auto *form = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
+        auto *form
+            = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
         form->nameMap()->setText(u"Will fail"_s);
         TestSupport::tap(form->saveButton());
         QTRY_VERIFY(form->message()->isOpen());
         QCOMPARE(form->message()->titleText(), Main::text(u"ERROR"_s));
         QCOMPARE(form->message()->labelText(), Main::text(u"TEMPLATE_SAVE_ERROR"_s));
-        QVERIFY(!form->findChild<QWidget *>(u"waitAlert"_s) || !form->findChild<QWidget *>(u"waitAlert"_s)->isVisible());
+        QVERIFY(!form->findChild<QWidget *>(u"waitAlert"_s)
+            || !form->findChild<QWidget *>(u"waitAlert"_s)->isVisible());
         QVERIFY(!form->isWriting());
         TestSupport::tap(form->message()->panelBox());
         QCOMPARE(m_fixture->top(), form);
@@ -423,7 +437,8 @@ private slots:
     void aSecondTapWhileTheWriteRunsDoesNothingMore()
     {
         start();
-        auto *form = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
+        auto *form
+            = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(QString(), false));
         form->nameMap()->setText(u"Once"_s);
         QMetaObject::invokeMethod(form->saveButton(), "click");
         QVERIFY(form->isWriting());
@@ -445,7 +460,11 @@ private slots:
         QTRY_VERIFY(!form->isWriting());
         QCOMPARE(form->oldLabel()->text(), Main::text(u"TEMPLATE_OVERWRITTEN"_s));
         QVERIFY(rows(u"SELECT * FROM `Mine01`"_s).isEmpty());
-        QCOMPARE(rows(u"SELECT image FROM globalmaps WHERE uid = 'Mine01'"_s).value(0).value(u"image"_s).toString(), url);
+        QCOMPARE(rows(u"SELECT image FROM globalmaps WHERE uid = 'Mine01'"_s)
+                     .value(0)
+                     .value(u"image"_s)
+                     .toString(),
+            url);
         QVERIFY(!form->message()->isOpen());
         // Back from the help page, it saves the board of that moment again.
         TestSupport::tap(form->helpButton());
@@ -504,20 +523,23 @@ private slots:
         auto *own = m_fixture->open<OpenListView>(u"OpenListView"_s, OpenListView::requestFor(u"my"_s));
         QTRY_COMPARE(own->list()->count(), 1);
         QTRY_VERIFY(!own->row(0)->preview().isNull());
-        QCOMPARE(qobject_cast<OpenListItems *>(own->row(0))->deleteButton()->width(), OpenListItems::crossSide(dpi));
+        QCOMPARE(qobject_cast<OpenListItems *>(own->row(0))->deleteButton()->width(),
+            OpenListItems::crossSide(dpi));
         TestSupport::saveScreen(app.window(), u"templates-own-list"_s + suffix);
 
         app.currTemplate = u"Mine01"_s;
         const QString url = boardPicture(u"after.jpg"_s, QColor(0xF5, 0x9E, 0x0B));
         auto *after = m_fixture->open<SaveTemplateView>(
             u"SaveTemplateView"_s, QVariantMap { { u"fileName"_s, u"after.jpg"_s }, { u"url"_s, url } });
-        QCOMPARE(after->congLabel()->text(), Main::text(dpi == 160 ? u"RATE_THE_APP"_s : u"WND_CONGRAT_LABEL"_s));
+        QCOMPARE(
+            after->congLabel()->text(), Main::text(dpi == 160 ? u"RATE_THE_APP"_s : u"WND_CONGRAT_LABEL"_s));
         QTRY_VERIFY(after->preview()->isLoaded());
         TestSupport::saveScreen(app.window(), u"templates-after-save-congratulation"_s + suffix);
         TestSupport::tap(after->congratulation()->panelBox());
         TestSupport::saveScreen(app.window(), u"templates-after-save"_s + suffix);
 
-        auto *form = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(url, false));
+        auto *form
+            = m_fixture->open<SaveFieldView>(u"SaveFieldView"_s, SaveFieldView::requestFor(url, false));
         form->nameMap()->setText(u"My best year"_s);
         form->descMap()->setPlainText(u"Health, a home by the sea and time for the people I love."_s);
         TestSupport::saveScreen(app.window(), u"templates-form"_s + suffix);

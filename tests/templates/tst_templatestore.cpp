@@ -71,14 +71,16 @@ private slots:
         picture->filtercolor = 0x334155;
         picture->filtersize = 7.5;
         picture->filternok = true;
-        MyTextAreaMXML *text = editor->addNewAff(EditorFixture::textRequest(u"It's \"my\" year; '); --"_s, 31));
+        MyTextAreaMXML *text
+            = editor->addNewAff(EditorFixture::textRequest(u"It's \"my\" year; '); --"_s, 31));
         text->setTextStyle({ u"Courier"_s, u"bold"_s, u"italic"_s, 31.8, 0xE11D48 });
         text->updateStyle();
         text->setRotation(-12.5);
         text->filtertype = u"glow"_s;
         text->filtersize = 10;
-        MyAudio *voice = editor->insertSound({ { u"audio"_s, StorageUrl::fromRelativePath(u"records/myVoice1.mp3"_s) },
-            { u"name"_s, u"Morning's \"call\""_s } });
+        MyAudio *voice
+            = editor->insertSound({ { u"audio"_s, StorageUrl::fromRelativePath(u"records/myVoice1.mp3"_s) },
+                { u"name"_s, u"Morning's \"call\""_s } });
         voice->setPos(40.2, -10.8);
 
         Answer<bool> written;
@@ -117,7 +119,8 @@ private slots:
         QCOMPARE(image.value(u"filtercolor"_s).toInt(), 0x334155);
         QCOMPARE(image.value(u"filternok"_s).toString(), u"true"_s);
         QCOMPARE(image.value(u"filtersize"_s).toDouble(), 7.5);
-        for (const QString &column : { u"fontFamily"_s, u"fontWeight"_s, u"fontStyle"_s, u"fontSize"_s, u"color"_s })
+        for (const QString &column :
+            { u"fontFamily"_s, u"fontWeight"_s, u"fontStyle"_s, u"fontSize"_s, u"color"_s })
             QVERIFY2(image.value(column).isNull(), qPrintable(column));
 
         const QVariantMap &words = stored.at(1);
@@ -137,7 +140,8 @@ private slots:
         const QVariantMap &sound = stored.at(2);
         QCOMPARE(sound.value(u"type"_s).toString(), u"MyAudio"_s);
         QCOMPARE(sound.value(u"typeSymbol"_s).toString(), u"Morning's \"call\""_s);
-        QCOMPARE(sound.value(u"source"_s).toString(), StorageUrl::fromRelativePath(u"records/myVoice1.mp3"_s));
+        QCOMPARE(
+            sound.value(u"source"_s).toString(), StorageUrl::fromRelativePath(u"records/myVoice1.mp3"_s));
         QCOMPARE(sound.value(u"xpos"_s).toInt(), 40);
         QCOMPARE(sound.value(u"ypos"_s).toInt(), -10);
         for (const QString &column : { u"fontFamily"_s, u"fontSize"_s, u"color"_s, u"filtertype"_s,
@@ -229,8 +233,8 @@ private slots:
     {
         Main &app = m_fixture->app();
         Answer<bool> written;
-        m_store->createTable({ u"Empty"_s, QString(), u"d"_s, QString() }, {}, { u"en/bg/2.jpg"_s, u"0x000000"_s }, this,
-            written.done());
+        m_store->createTable({ u"Empty"_s, QString(), u"d"_s, QString() }, {},
+            { u"en/bg/2.jpg"_s, u"0x000000"_s }, this, written.done());
         QCOMPARE(written.wait(), true);
         const QVariantMap header = rows(u"SELECT * FROM globalmaps WHERE name = 'Empty'"_s).value(0);
         QVERIFY(rows(u"SELECT * FROM `%1`"_s.arg(header.value(u"uid"_s).toString())).isEmpty());
@@ -255,7 +259,8 @@ private slots:
         QTest::addColumn<QRectF>("box");
         QTest::addColumn<double>("fontSize");
         QTest::newRow("twice the reference") << QSizeF(2048, 1536) << QRectF(200, 400, 600, 300) << 40.0;
-        QTest::newRow("lower than the reference") << QSizeF(1024, 600) << QRectF(100, 156.25, 300, 150) << 20.0;
+        QTest::newRow("lower than the reference")
+            << QSizeF(1024, 600) << QRectF(100, 156.25, 300, 150) << 20.0;
         QTest::newRow("the reference") << QSizeF(1024, 768) << QRectF(100, 200, 300, 150) << 20.0;
     }
     void aReadyTemplateOpensScaledToTheStage()
@@ -264,7 +269,8 @@ private slots:
         QFETCH(QRectF, box);
         QFETCH(double, fontSize);
         const Row::Scale scale { stage.width() / 1024, stage.height() / 768 };
-        const QVariantMap text = Row::readyDescriptor(textRow(100, 200, 300, 150, 20, u"Verdana Bold"_s), scale, u"en"_s);
+        const QVariantMap text
+            = Row::readyDescriptor(textRow(100, 200, 300, 150, 20, u"Verdana Bold"_s), scale, u"en"_s);
         QCOMPARE(text.value(u"x"_s).toDouble(), box.x());
         QCOMPARE(text.value(u"y"_s).toDouble(), box.y());
         QCOMPARE(text.value(u"width"_s).toDouble(), box.width());
@@ -289,7 +295,8 @@ private slots:
         voice.insert(Row::sourceKey, StorageUrl::fromRelativePath(u"records/myVoice2.mp3"_s));
         voice.insert(Row::typeSymbolKey, u"Hello"_s);
         const QVariantMap sound = Row::readyDescriptor(voice, scale, u"en"_s);
-        QCOMPARE(sound.value(u"pathToSound"_s).toString(), StorageUrl::fromRelativePath(u"records/myVoice2.mp3"_s));
+        QCOMPARE(sound.value(u"pathToSound"_s).toString(),
+            StorageUrl::fromRelativePath(u"records/myVoice2.mp3"_s));
         QCOMPARE(sound.value(u"nameSound"_s).toString(), u"Hello"_s);
 
         QVariantMap unknown = picture;
@@ -302,12 +309,17 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<Row::Face>("face");
-        QTest::newRow("Verdana Bold") << u"Verdana Bold"_s << Row::Face { u"Verdana"_s, u"bold"_s, u"normal"_s };
-        QTest::newRow("Courier Italic") << u"Courier New Italic"_s << Row::Face { u"Courier"_s, u"normal"_s, u"italic"_s };
-        QTest::newRow("bold and italic") << u"Times Bold Italic"_s << Row::Face { u"Times"_s, u"bold"_s, u"italic"_s };
+        QTest::newRow("Verdana Bold")
+            << u"Verdana Bold"_s << Row::Face { u"Verdana"_s, u"bold"_s, u"normal"_s };
+        QTest::newRow("Courier Italic")
+            << u"Courier New Italic"_s << Row::Face { u"Courier"_s, u"normal"_s, u"italic"_s };
+        QTest::newRow("bold and italic")
+            << u"Times Bold Italic"_s << Row::Face { u"Times"_s, u"bold"_s, u"italic"_s };
         QTest::newRow("no family") << u"Georgia"_s << Row::Face { u"Times"_s, u"normal"_s, u"normal"_s };
-        QTest::newRow("small letters") << u"verdana bold"_s << Row::Face { u"Times"_s, u"normal"_s, u"normal"_s };
-        QTest::newRow("both families") << u"Courier Verdana"_s << Row::Face { u"Verdana"_s, u"normal"_s, u"normal"_s };
+        QTest::newRow("small letters")
+            << u"verdana bold"_s << Row::Face { u"Times"_s, u"normal"_s, u"normal"_s };
+        QTest::newRow("both families")
+            << u"Courier Verdana"_s << Row::Face { u"Verdana"_s, u"normal"_s, u"normal"_s };
         QTest::newRow("empty") << QString() << Row::Face { u"Times"_s, u"normal"_s, u"normal"_s };
     }
     void aReadyTextsFaceComesFromItsName()
@@ -334,8 +346,8 @@ private slots:
         TransformView *editor = m_fixture->openEditor();
         editor->createNewSymbol(u"en/symbols/1/1f3e0.png"_s, u"global"_s);
         Answer<bool> written;
-        m_store->createTable({ u"Lost"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {}, this,
-            written.done());
+        m_store->createTable(
+            { u"Lost"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {}, this, written.done());
         QCOMPARE(written.wait(), false);
         QCOMPARE(tables(), before);
         QVERIFY(rows(u"SELECT * FROM globalmaps WHERE name = 'Lost'"_s).isEmpty());
@@ -344,8 +356,8 @@ private slots:
         // The connection serves the next work as usual.
         QVERIFY(m_fixture->execute(u"DROP TRIGGER refuse"_s));
         Answer<bool> again;
-        m_store->createTable({ u"Kept"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {}, this,
-            again.done());
+        m_store->createTable(
+            { u"Kept"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {}, this, again.done());
         QCOMPARE(again.wait(), true);
         QCOMPARE(tables().size(), before.size() + 1);
     }
@@ -365,8 +377,8 @@ private slots:
         TransformView *editor = m_fixture->openEditor();
         editor->createNewSymbol(u"en/symbols/1/1f3e0.png"_s, u"global"_s);
         Answer<bool> written;
-        m_store->deleteTable(u"Keep01"_s, StorageUrl::fromRelativePath(u"boards/new.jpg"_s), app.objects, {}, this,
-            written.done());
+        m_store->deleteTable(u"Keep01"_s, StorageUrl::fromRelativePath(u"boards/new.jpg"_s), app.objects, {},
+            this, written.done());
         QCOMPARE(written.wait(), false);
         QCOMPARE(rows(u"SELECT * FROM `Keep01` ORDER BY id"_s), before);
         QCOMPARE(rows(u"SELECT * FROM globalmaps WHERE uid = 'Keep01'"_s).value(0), header);
@@ -397,9 +409,9 @@ private slots:
     {
         QFETCH(QString, uid);
         QVERIFY(!TemplateTable::isValidName(uid));
-        for (const auto &statement : { TemplateTable::createStatement(uid), TemplateTable::insertStatement(uid),
-                 TemplateTable::selectStatement(uid), TemplateTable::deleteRowsStatement(uid),
-                 TemplateTable::dropStatement(uid) }) {
+        for (const auto &statement : { TemplateTable::createStatement(uid),
+                 TemplateTable::insertStatement(uid), TemplateTable::selectStatement(uid),
+                 TemplateTable::deleteRowsStatement(uid), TemplateTable::dropStatement(uid) }) {
             QVERIFY(!statement);
         }
         // A header row that carries the name, as a damaged or hostile database might.
@@ -439,7 +451,8 @@ private slots:
         Answer<bool> written;
         m_store->createTable({ u"Fresh"_s, QString(), u"d"_s, QString() }, {}, {}, this, written.done());
         QCOMPARE(written.wait(), true);
-        QCOMPARE(rows(u"SELECT uid FROM globalmaps WHERE name = 'Fresh'"_s).value(0).value(u"uid"_s).toString(),
+        QCOMPARE(
+            rows(u"SELECT uid FROM globalmaps WHERE name = 'Fresh'"_s).value(0).value(u"uid"_s).toString(),
             u"DDDDDD"_s);
         QVERIFY(draws.isEmpty());
     }
@@ -476,16 +489,19 @@ private slots:
 
     void aDeleteWithoutItsPreviewStillDeletesTheTemplate()
     {
-        insertTemplate(45, 0, u"NoPic1"_s, u"No picture"_s, {}, StorageUrl::fromRelativePath(u"boards/gone.jpg"_s));
+        insertTemplate(
+            45, 0, u"NoPic1"_s, u"No picture"_s, {}, StorageUrl::fromRelativePath(u"boards/gone.jpg"_s));
         Answer<bool> deleted;
-        m_store->deleteTemplate(u"NoPic1"_s, StorageUrl::fromRelativePath(u"boards/gone.jpg"_s), this, deleted.done());
+        m_store->deleteTemplate(
+            u"NoPic1"_s, StorageUrl::fromRelativePath(u"boards/gone.jpg"_s), this, deleted.done());
         QCOMPARE(deleted.wait(), true);
         QVERIFY(!tables().contains(u"NoPic1"_s));
     }
 
     void aReadyTemplateIsNeverDeleted()
     {
-        insertTemplate(46, 1, u"Ready1"_s, u"Ready"_s, { textRow(1, 1, 10, 10, 10, u"Times"_s) }, u"templates/r.jpg"_s);
+        insertTemplate(
+            46, 1, u"Ready1"_s, u"Ready"_s, { textRow(1, 1, 10, 10, 10, u"Times"_s) }, u"templates/r.jpg"_s);
         Answer<bool> deleted;
         m_store->deleteTemplate(u"Ready1"_s, u"en/templates/r.jpg"_s, this, deleted.done());
         QCOMPARE(deleted.wait(), false);
@@ -499,8 +515,8 @@ private slots:
         editor->createNewSymbol(u"en/symbols/1/1f3e0.png"_s, u"global"_s);
         auto *receiver = new QObject;
         bool answered = false;
-        m_store->createTable({ u"Orphan"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {}, receiver,
-            [&answered](bool) { answered = true; });
+        m_store->createTable({ u"Orphan"_s, QString(), u"d"_s, QString() }, m_fixture->app().objects, {},
+            receiver, [&answered](bool) { answered = true; });
         delete receiver;
         QVERIFY(waitFor([this] { return !m_store->isBusy(); }));
         QVERIFY(!answered);

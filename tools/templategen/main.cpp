@@ -2,6 +2,8 @@
 // is started on the reference screen of 1024 x 768, the template is opened from the ready list into
 // the editor, and the design area is drawn as the board is saved, then made smaller.
 
+#include "shell/Main.h"
+
 #include "app/ViewCatalog.h"
 #include "editor/BoardPicture.h"
 #include "editor/DesignScene.h"
@@ -9,7 +11,6 @@
 #include "editor/TransformView.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/EditorRequest.h"
-#include "shell/Main.h"
 #include "shell/ScreenNames.h"
 #include "templates/store/TemplateListItem.h"
 #include "templates/store/TemplateStore.h"
@@ -125,9 +126,11 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(out))
         return fail(u"cannot make %1"_s.arg(out));
 
-    const TemplateElementRow::Scale scale { *app.wStage / app.templateWidth, *app.hStage / app.templateHeght };
+    const TemplateElementRow::Scale scale { *app.wStage / app.templateWidth,
+        *app.hStage / app.templateHeght };
     for (const QVariantMap &header : TemplateListItem::sorted(*headers, TemplateHeader::Kind::Ready)) {
-        const QVariantMap item = TemplateListItem::fromHeader(header, TemplateHeader::Kind::Ready, app.LOCALE_DIR);
+        const QVariantMap item
+            = TemplateListItem::fromHeader(header, TemplateHeader::Kind::Ready, app.LOCALE_DIR);
         const QString uid = item.value(TemplateHeader::uidKey).toString();
         std::optional<bool> opened;
         store.open(item, TemplateHeader::Kind::Ready, scale, &app, [&opened](bool ok) { opened = ok; });

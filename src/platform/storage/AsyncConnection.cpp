@@ -211,7 +211,8 @@ void AsyncConnection::startTransaction(QObject *owner, Handler handler)
     });
 }
 
-void AsyncConnection::executeInTransaction(const QString &statement, const QVariantList &values, Handler handler)
+void AsyncConnection::executeInTransaction(
+    const QString &statement, const QVariantList &values, Handler handler)
 {
     Q_ASSERT(inTransaction());
     postInTransaction(statement, values, std::move(handler));
@@ -284,7 +285,8 @@ void AsyncConnection::releaseWaiting()
                 startTransaction(job.receiver, job.handler);
             continue;
         }
-        postStatement(job.statement, job.values, gone ? nullptr : job.receiver.data(), gone ? Handler() : job.handler);
+        postStatement(
+            job.statement, job.values, gone ? nullptr : job.receiver.data(), gone ? Handler() : job.handler);
     }
 }
 void AsyncConnection::post(

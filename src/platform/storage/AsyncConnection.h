@@ -72,7 +72,8 @@ private:
 
     void post(std::function<SqlResult()> work, QObject *receiver, Handler handler, bool isOpenJob);
     void startTransaction(QObject *owner, Handler handler);
-    void postStatement(const QString &statement, const QVariantList &values, QObject *receiver, Handler handler);
+    void postStatement(
+        const QString &statement, const QVariantList &values, QObject *receiver, Handler handler);
     // The transaction's own statements: their results reach the owner, or roll it back when it went.
     void postInTransaction(const QString &statement, const QVariantList &values, Handler handler);
     void abandonTransaction();

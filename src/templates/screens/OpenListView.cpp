@@ -167,7 +167,8 @@ void OpenListView::rowTapped(QListWidgetItem *item)
             tell(u"TEMPLATE_OPEN_ERROR"_s);
             return;
         }
-        navigator()->pushView(ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
+        navigator()->pushView(
+            ScreenNames::transformView, QVariantMap { { EditorRequest::newTemplateKey, u"new"_s } });
     });
 }
 
@@ -215,23 +216,24 @@ void OpenListView::deletePlace_handler(OpenListItems *row)
         Main::text(u"WND_TEMPL_DELETING_TEXT"_s) + item.value(TemplateHeader::nameKey).toString() + u'?');
     question->setFirstBtnText(Main::text(u"CANCEL"_s));
     question->setSecondBtnText(u"OK"_s);
-    connect(question, &TwoButtonAlert::closed, this, [this, question, item, marked](const PopUpCloseEvent &event) {
-        forget(question);
-        if (marked)
-            marked->setMarked(false);
-        if (event.answer() == u"first")
-            m_deletedRaw = false;
-        if (event.answer() != u"second")
-            return;
-        showRows({});
-        m_store->deleteTemplate(item.value(TemplateHeader::uidKey).toString(),
-            item.value(TemplateHeader::imageKey).toString(), this, [this](bool ok) {
+    connect(question, &TwoButtonAlert::closed, this,
+        [this, question, item, marked](const PopUpCloseEvent &event) {
+            forget(question);
+            if (marked)
+                marked->setMarked(false);
+            if (event.answer() == u"first")
                 m_deletedRaw = false;
-                listRows();
-                if (!ok)
-                    tell(u"TEMPLATE_DELETE_ERROR"_s);
-            });
-    });
+            if (event.answer() != u"second")
+                return;
+            showRows({});
+            m_store->deleteTemplate(item.value(TemplateHeader::uidKey).toString(),
+                item.value(TemplateHeader::imageKey).toString(), this, [this](bool ok) {
+                    m_deletedRaw = false;
+                    listRows();
+                    if (!ok)
+                        tell(u"TEMPLATE_DELETE_ERROR"_s);
+                });
+        });
     m_question = question;
     question->open(this, true);
 }

@@ -123,7 +123,8 @@ bool SaveTemplateView::checkTemplate(const QString &currTemplate, const QStringL
     return listTemplates.contains(currTemplate);
 }
 
-SaveTemplateView::Buttons SaveTemplateView::buttonsFor(const QString &currTemplate, const QStringList &listTemplates)
+SaveTemplateView::Buttons SaveTemplateView::buttonsFor(
+    const QString &currTemplate, const QStringList &listTemplates)
 {
     if (currTemplate.isEmpty())
         return { false, true };
@@ -150,6 +151,12 @@ void SaveTemplateView::activate()
     m_congrat->setFirstBtnText(u"OK"_s);
     if (!m_congrat->isOpen())
         m_congrat->open(this, true);
+}
+
+void SaveTemplateView::deactivate()
+{
+    if (m_congrat->isOpen())
+        m_congrat->close();
 }
 
 void SaveTemplateView::openForm(bool overwrite)

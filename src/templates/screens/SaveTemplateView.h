@@ -45,6 +45,8 @@ public:
 
 protected:
     void activate() override;
+    // The congratulation belongs to the screen's showing: it closes when the screen is left.
+    void deactivate() override;
 
 private:
     void openForm(bool overwrite);

@@ -19,7 +19,8 @@ namespace {
 // A wide button of the menu: its picture, its caption and a line saying where it leads.
 QPushButton *destination(QWidget *parent, const QString &name, const QString &captionKey, const QString &icon)
 {
-    auto *button = new QPushButton(Main::text(captionKey) + u'\n' + Main::text(captionKey + u"_HINT"_s), parent);
+    auto *button
+        = new QPushButton(Main::text(captionKey) + u'\n' + Main::text(captionKey + u"_HINT"_s), parent);
     button->setObjectName(name);
     button->setAccessibleName(Main::text(captionKey));
     button->setAccessibleDescription(Main::text(captionKey + u"_HINT"_s));
@@ -28,7 +29,8 @@ QPushButton *destination(QWidget *parent, const QString &name, const QString &ca
     button->setIconSize(QSize(side, side));
     button->setMinimumHeight(DeviceScreen::scaled(76));
     button->setFont(Theme::font(17, true));
-    button->setStyleSheet(u"QPushButton { text-align: left; padding-left: %1px; }"_s.arg(DeviceScreen::scaled(18)));
+    button->setStyleSheet(
+        u"QPushButton { text-align: left; padding-left: %1px; }"_s.arg(DeviceScreen::scaled(18)));
     return button;
 }
 
@@ -43,11 +45,14 @@ TemplateView::TemplateView()
     m_ready = destination(this, u"readyBtn"_s, u"TEMPLATES_READY"_s, u"menu_templates.png"_s);
     m_gallery = destination(this, u"galleryBtn"_s, u"TEMPLATES_GALLERY"_s, u"web.png"_s);
     m_my = destination(this, u"myBtn"_s, u"TEMPLATES_MY"_s, u"open_folder.png"_s);
-    connect(m_ready, &QPushButton::clicked, this,
-        [this] { navigator()->pushView(ScreenNames::openListView, OpenListView::requestFor(OpenListView::readyType)); });
-    connect(m_gallery, &QPushButton::clicked, this, [this] { navigator()->pushView(ScreenNames::usersTemplates); });
-    connect(m_my, &QPushButton::clicked, this,
-        [this] { navigator()->pushView(ScreenNames::openListView, OpenListView::requestFor(OpenListView::ownType)); });
+    connect(m_ready, &QPushButton::clicked, this, [this] {
+        navigator()->pushView(ScreenNames::openListView, OpenListView::requestFor(OpenListView::readyType));
+    });
+    connect(m_gallery, &QPushButton::clicked, this,
+        [this] { navigator()->pushView(ScreenNames::usersTemplates); });
+    connect(m_my, &QPushButton::clicked, this, [this] {
+        navigator()->pushView(ScreenNames::openListView, OpenListView::requestFor(OpenListView::ownType));
+    });
 
     auto *column = new QVBoxLayout(this);
     const int gap = DeviceScreen::scaled(16);
@@ -57,7 +62,8 @@ TemplateView::TemplateView()
     for (QPushButton *button : { m_ready, m_gallery, m_my }) {
         button->setMaximumWidth(DeviceScreen::scaled(420));
         column->addWidget(button, 0, Qt::AlignHCenter);
-        button->setMinimumWidth(qMin(DeviceScreen::scaled(420), DeviceScreen::resolution().width() - 2 * gap));
+        button->setMinimumWidth(
+            qMin(DeviceScreen::scaled(420), DeviceScreen::resolution().width() - 2 * gap));
     }
     column->addStretch(2);
 }

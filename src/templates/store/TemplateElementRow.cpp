@@ -23,9 +23,8 @@ QString tag(BoardElement::Kind kind)
 // or scaled.
 QVariantMap common(const QVariantMap &row, const std::optional<Row::Scale> &scale)
 {
-    const auto scaled = [&row](const QString &key, double factor) {
-        return QVariant(row.value(key).toDouble() * factor);
-    };
+    const auto scaled
+        = [&row](const QString &key, double factor) { return QVariant(row.value(key).toDouble() * factor); };
     QVariantMap descriptor {
         { Keys::typeKey, row.value(Row::typeKey) },
         { Keys::xKey, row.value(Row::xKey) },

@@ -14,7 +14,8 @@ QVariantMap TemplateListItem::fromHeader(
         item.insert(key, header.value(key));
     }
     if (kind == TemplateHeader::Kind::Ready) {
-        const auto inLanguage = [&localeDir](const QVariant &path) { return QString(localeDir + u'/' + path.toString()); };
+        const auto inLanguage
+            = [&localeDir](const QVariant &path) { return QString(localeDir + u'/' + path.toString()); };
         item.insert(Keys::imageKey, inLanguage(header.value(Keys::imageKey)));
         const QString background = header.value(Keys::bgImageKey).toString();
         item.insert(Keys::bgImageKey, background.isEmpty() ? QString() : inLanguage(background));

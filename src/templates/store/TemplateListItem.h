@@ -12,7 +12,8 @@ class TemplateListItem final
 public:
     TemplateListItem() = delete;
 
-    static QVariantMap fromHeader(const QVariantMap &header, TemplateHeader::Kind kind, const QString &localeDir);
+    static QVariantMap fromHeader(
+        const QVariantMap &header, TemplateHeader::Kind kind, const QString &localeDir);
     // The list's order, by id as a number: own templates newest first, ready ones as they ship.
     static QList<QVariantMap> sorted(QList<QVariantMap> items, TemplateHeader::Kind kind);
 };

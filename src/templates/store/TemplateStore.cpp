@@ -58,9 +58,7 @@ TemplateStore::TemplateStore(AsyncConnection &connection, QObject *parent)
 void TemplateStore::list(TemplateHeader::Kind kind, QObject *receiver, const Rows &done)
 {
     m_connection.execute(u"SELECT * FROM globalmaps WHERE global = ?"_s, { int(kind) }, receiver,
-        [done](const SqlResult &result) {
-            done(result.ok ? std::optional(result.rows) : std::nullopt);
-        });
+        [done](const SqlResult &result) { done(result.ok ? std::optional(result.rows) : std::nullopt); });
 }
 
 void TemplateStore::readElements(const QString &uid, QObject *receiver, const Rows &done)
@@ -70,40 +68,40 @@ void TemplateStore::readElements(const QString &uid, QObject *receiver, const Ro
         done(std::nullopt);
         return;
     }
-    m_connection.execute(*select, {}, receiver, [done](const SqlResult &result) {
-        done(result.ok ? std::optional(result.rows) : std::nullopt);
-    });
+    m_connection.execute(*select, {}, receiver,
+        [done](const SqlResult &result) { done(result.ok ? std::optional(result.rows) : std::nullopt); });
 }
 
 void TemplateStore::open(const QVariantMap &item, TemplateHeader::Kind kind,
     const TemplateElementRow::Scale &scale, QObject *receiver, const Done &done)
 {
     const QString uid = item.value(Header::uidKey).toString();
-    readElements(uid, receiver, [item, kind, scale, uid, done](const std::optional<QList<QVariantMap>> &rows) {
-        if (!rows) {
-            done(false);
-            return;
-        }
-        Main *app = Main::instance();
-        app->options().showBackground(
-            item.value(Header::bgImageKey).toString(), item.value(Header::bgColorKey).toString());
-        app->currTemplate = uid;
-        app->clearObjects();
-        app->links.clear();
-        double depth = 0;
-        for (const QVariantMap &row : *rows) {
-            const QVariantMap descriptor = kind == Header::Kind::Ready
-                ? TemplateElementRow::readyDescriptor(row, scale, app->LOCALE_DIR)
-                : TemplateElementRow::ownDescriptor(row);
-            if (descriptor.isEmpty())
-                continue;
-            app->links.append(descriptor);
-            depth = std::max(depth, descriptor.value(ElementDescriptor::depthKey).toDouble());
-        }
-        if (!rows->isEmpty())
-            app->setDepthCount(depth);
-        done(true);
-    });
+    readElements(
+        uid, receiver, [item, kind, scale, uid, done](const std::optional<QList<QVariantMap>> &rows) {
+            if (!rows) {
+                done(false);
+                return;
+            }
+            Main *app = Main::instance();
+            app->options().showBackground(
+                item.value(Header::bgImageKey).toString(), item.value(Header::bgColorKey).toString());
+            app->currTemplate = uid;
+            app->clearObjects();
+            app->links.clear();
+            double depth = 0;
+            for (const QVariantMap &row : *rows) {
+                const QVariantMap descriptor = kind == Header::Kind::Ready
+                    ? TemplateElementRow::readyDescriptor(row, scale, app->LOCALE_DIR)
+                    : TemplateElementRow::ownDescriptor(row);
+                if (descriptor.isEmpty())
+                    continue;
+                app->links.append(descriptor);
+                depth = std::max(depth, descriptor.value(ElementDescriptor::depthKey).toDouble());
+            }
+            if (!rows->isEmpty())
+                app->setDepthCount(depth);
+            done(true);
+        });
 }
 
 void TemplateStore::createTable(const NewTemplate &header, const QList<BoardElement *> &elements,
@@ -115,33 +113,36 @@ void TemplateStore::createTable(const NewTemplate &header, const QList<BoardElem
     auto name = std::make_shared<QString>();
     const auto any = [](const SqlResult &) { return true; };
     // A fresh name, unlike every template's and every table's.
-    write->statements.append({ [] { return TemplateTable::takenNamesStatement(); }, [] { return QVariantList(); },
-        [this, name](const SqlResult &result) {
-            QSet<QString> taken;
-            for (const QVariantMap &row : result.rows)
-                taken.insert(TemplateTable::comparable(row.value(u"name"_s).toString()));
-            const std::optional<QString> fresh = TemplateTable::freshName(taken, m_nameSource);
-            *name = fresh.value_or(QString());
-            return fresh.has_value();
-        } });
+    write->statements.append(
+        { [] { return TemplateTable::takenNamesStatement(); }, [] { return QVariantList(); },
+            [this, name](const SqlResult &result) {
+                QSet<QString> taken;
+                for (const QVariantMap &row : result.rows)
+                    taken.insert(TemplateTable::comparable(row.value(u"name"_s).toString()));
+                const std::optional<QString> fresh = TemplateTable::freshName(taken, m_nameSource);
+                *name = fresh.value_or(QString());
+                return fresh.has_value();
+            } });
     write->statements.append(
         { [name] { return TemplateTable::createStatement(*name); }, [] { return QVariantList(); }, any });
     for (const QVariantList &row : rowsOf(elements, TemplateElementRow::FilterSize::WithFraction))
-        write->statements.append({ [name] { return TemplateTable::insertStatement(*name); }, [row] { return row; }, any });
+        write->statements.append(
+            { [name] { return TemplateTable::insertStatement(*name); }, [row] { return row; }, any });
     write->statements.append({ [] {
-                                  return std::optional(u"INSERT INTO globalmaps (name, \"desc\", image, uid, "
-                                                       "global, date, bgimage, bgcolor) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+                                  return std::optional(
+                                      u"INSERT INTO globalmaps (name, \"desc\", image, uid, "
+                                      "global, date, bgimage, bgcolor) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
                               },
         [header, background, name] {
-            return QVariantList { header.name, header.desc, header.image, *name, int(Header::Kind::Own), header.date,
-                background.image, background.color };
+            return QVariantList { header.name, header.desc, header.image, *name, int(Header::Kind::Own),
+                header.date, background.image, background.color };
         },
         any });
     begin(write);
 }
 
-void TemplateStore::deleteTable(const QString &uid, const QString &image, const QList<BoardElement *> &elements,
-    const Background &background, QObject *receiver, const Done &done)
+void TemplateStore::deleteTable(const QString &uid, const QString &image,
+    const QList<BoardElement *> &elements, const Background &background, QObject *receiver, const Done &done)
 {
     // A stored name that is not a table name of ours runs nothing at all.
     if (!TemplateTable::isValidName(uid)) {
@@ -156,15 +157,22 @@ void TemplateStore::deleteTable(const QString &uid, const QString &image, const 
         { [uid] { return TemplateTable::deleteRowsStatement(uid); }, [] { return QVariantList(); }, any });
     // The template must still be listed: a board is never written into a table without a header.
     write->statements.append(
-        { [] { return std::optional(u"UPDATE globalmaps SET image = ?, bgimage = ?, bgcolor = ? WHERE uid = ?"_s); },
-            [image, background, uid] { return QVariantList { image, background.image, background.color, uid }; },
+        { [] {
+             return std::optional(
+                 u"UPDATE globalmaps SET image = ?, bgimage = ?, bgcolor = ? WHERE uid = ?"_s);
+         },
+            [image, background, uid] {
+                return QVariantList { image, background.image, background.color, uid };
+            },
             [](const SqlResult &result) { return result.rowsAffected == 1; } });
     for (const QVariantList &row : rowsOf(elements, TemplateElementRow::FilterSize::Whole))
-        write->statements.append({ [uid] { return TemplateTable::insertStatement(uid); }, [row] { return row; }, any });
+        write->statements.append(
+            { [uid] { return TemplateTable::insertStatement(uid); }, [row] { return row; }, any });
     begin(write);
 }
 
-void TemplateStore::deleteTemplate(const QString &uid, const QString &image, QObject *receiver, const Done &done)
+void TemplateStore::deleteTemplate(
+    const QString &uid, const QString &image, QObject *receiver, const Done &done)
 {
     if (!TemplateTable::isValidName(uid)) {
         done(false);
@@ -174,11 +182,14 @@ void TemplateStore::deleteTemplate(const QString &uid, const QString &image, QOb
     write->receiver = receiver;
     write->done = done;
     // Only an own template's header goes; a ready one's stays, and so does its table.
-    write->statements.append({ [] { return std::optional(u"DELETE FROM globalmaps WHERE uid = ? AND global = ?"_s); },
-        [uid] { return QVariantList { uid, int(Header::Kind::Own) }; },
-        [](const SqlResult &result) { return result.rowsAffected == 1; } });
-    write->statements.append({ [uid] { return TemplateTable::dropStatement(uid); }, [] { return QVariantList(); },
-        [](const SqlResult &) { return true; } });
+    write->statements.append(
+        { [] { return std::optional(u"DELETE FROM globalmaps WHERE uid = ? AND global = ?"_s); },
+            [uid] {
+                return QVariantList { uid, int(Header::Kind::Own) };
+            },
+            [](const SqlResult &result) { return result.rowsAffected == 1; } });
+    write->statements.append({ [uid] { return TemplateTable::dropStatement(uid); },
+        [] { return QVariantList(); }, [](const SqlResult &) { return true; } });
     // The preview goes once the template is gone for sure, so a failed delete leaves it whole.
     write->committed = [image] {
         if (const std::optional<QString> file = deletablePreview(image))
@@ -234,13 +245,14 @@ void TemplateStore::step(const std::shared_ptr<Write> &write)
         finish(write, false);
         return;
     }
-    m_connection.executeInTransaction(*text, statement.values(), [this, write, accept = statement.accept](const SqlResult &result) {
-        if (!result.ok || !accept(result)) {
-            finish(write, false);
-            return;
-        }
-        step(write);
-    });
+    m_connection.executeInTransaction(
+        *text, statement.values(), [this, write, accept = statement.accept](const SqlResult &result) {
+            if (!result.ok || !accept(result)) {
+                finish(write, false);
+                return;
+            }
+            step(write);
+        });
 }
 
 void TemplateStore::finish(const std::shared_ptr<Write> &write, bool ok)

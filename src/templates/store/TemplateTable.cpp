@@ -29,7 +29,8 @@ bool TemplateTable::isValidName(const QString &name)
     return form.match(name).hasMatch();
 }
 
-std::optional<QString> TemplateTable::freshName(const QSet<QString> &taken, const std::function<QString()> &source)
+std::optional<QString> TemplateTable::freshName(
+    const QSet<QString> &taken, const std::function<QString()> &source)
 {
     for (int draw = 0; draw < maximumDraws; ++draw) {
         const QString name = (source ? source() : UniqueId::fresh()).left(nameLength);
@@ -55,7 +56,8 @@ std::optional<QString> TemplateTable::insertStatement(const QString &name)
         names.append(column.name);
         marks.append(u"?"_s);
     }
-    return onTable(name, u"INSERT INTO %1 ("_s + names.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s) + u')');
+    return onTable(
+        name, u"INSERT INTO %1 ("_s + names.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s) + u')');
 }
 
 std::optional<QString> TemplateTable::selectStatement(const QString &name)
