@@ -5,6 +5,7 @@
 #include "platform/device/Settings.h"
 #include "platform/text/LocalizedStrings.h"
 #include "stores/OptionsStore.h"
+#include "stores/OwnSymbolsStore.h"
 #include "stores/OwnTextsStore.h"
 #include "widgets/ScreenHost.h"
 
@@ -79,9 +80,10 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // The options row and the own texts, each kept in memory together with its table.
+    // The options row, the own texts and the own symbols, each kept in memory together with its table.
     OptionsStore &options() const { return *m_options; }
     OwnTextsStore &ownTexts() const { return *m_ownTexts; }
+    OwnSymbolsStore &ownSymbols() const { return *m_ownSymbols; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OptionsStore> m_options;
     std::unique_ptr<OwnTextsStore> m_ownTexts;
+    std::unique_ptr<OwnSymbolsStore> m_ownSymbols;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;
