@@ -2,6 +2,7 @@
 
 #include "platform/device/DeviceServices.h"
 
+#include <QPointer>
 #include <QStringList>
 
 // Records what the app asks of the device instead of doing it.
@@ -14,10 +15,29 @@ public:
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
     void addToGallery(const QImage &picture, const QString &fileName) override;
+    bool offersGalleryPicker() const override { return galleryPickerOffered; }
+    void pickFromGallery(
+        QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
+    void chooseFile(QWidget *owner, const FileChoice &choice, QObject *receiver, PathHandler chosen) override;
+
+    // One opening of the gallery picker or of a file dialog, waiting for the user's answer.
+    struct Picker
+    {
+        bool gallery = false;
+        QString title;
+        FileChoice choice;
+        QPointer<QObject> receiver;
+        PathHandler handler;
+    };
+    // Answers the picker opened last as the user's pick of path would; false when none waits or its
+    // receiver is gone. A picker answers once.
+    bool pick(const QString &path);
 
     QStringList openedUrls;
     int exitRequests = 0;
     bool galleryAvailable = true;
     QList<QImage> galleryPictures;
     QStringList galleryNames;
+    bool galleryPickerOffered = true;
+    QList<Picker> pickers;
 };
