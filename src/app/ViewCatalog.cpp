@@ -19,15 +19,12 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 16> pending { {
+    const std::array<std::pair<QString, QString>, 13> pending { {
         { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
         { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
         { ScreenNames::informationView, u"INSTRUCTIONS"_s },
         { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
         { ScreenNames::advView, u"TITLE_ADV"_s },
-        { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
-        { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },
-        { ScreenNames::cropImage, u"TITLE_CROP"_s },
         { ScreenNames::recordsList, u"TITLE_RECORDS"_s },
         { ScreenNames::recordView, u"TITLE_RECORD_AFF"_s },
         { ScreenNames::saveTemplateView, u"TITLE_SAVING"_s },

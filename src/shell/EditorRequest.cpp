@@ -25,6 +25,11 @@ EditorRequest::Form EditorRequest::formOf(const QVariant &data)
     return Form::None;
 }
 
+QVariantMap EditorRequest::addOwnSymbol(const QString &storageUrl)
+{
+    return { { ownSymbolKey, storageUrl } };
+}
+
 QVariantMap EditorRequest::addDailySymbol(const QString &address, int width, int height, const QString &text)
 {
     return { { dailySymbolKey, address }, { dailyWidthKey, width }, { dailyHeightKey, height },

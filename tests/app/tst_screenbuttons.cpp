@@ -53,6 +53,11 @@ private slots:
             row("own texts") << os << u"MyAffirm"_s << none
                              << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
             row("text style") << os << u"FontView"_s << text << QString() << false << 4;
+            row("own symbols")
+                << os << u"MySymbolsView"_s << none
+                << u"INSERT INTO usersymbols (source) VALUES ('app-storage:/mysymbols/my1.png')"_s << true
+                << 3;
+            row("web address") << os << u"WebSymbolsView"_s << none << QString() << false << 3;
         }
     }
     void backAndHelp()
