@@ -48,6 +48,7 @@ QImage boxBlur(const QImage &mask, const QRect &region)
         ? mask
         : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = region.width();
+    const int last = source.width() - 1;
     // The sums of three neighbours across, for the rows above, in and below the region.
     std::vector<uint> rows(size_t(width) * size_t(region.height() + 2), 0);
     for (int row = 0; row < region.height() + 2; ++row) {
@@ -56,14 +57,14 @@ QImage boxBlur(const QImage &mask, const QRect &region)
             continue;
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uint *sums = rows.data() + size_t(row) * size_t(width);
+        const auto alphaAt = [line, last](int x) { return x < 0 || x > last ? 0u : uint(qAlpha(line[x])); };
+        uint left = alphaAt(region.left() - 1);
+        uint middle = alphaAt(region.left());
         for (int column = 0; column < width; ++column) {
-            const int x = region.left() + column;
-            uint sum = 0;
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (x + dx >= 0 && x + dx < source.width())
-                    sum += qAlpha(line[x + dx]);
-            }
-            sums[column] = sum;
+            const uint right = alphaAt(region.left() + column + 1);
+            sums[column] = left + middle + right;
+            left = middle;
+            middle = right;
         }
     }
     for (int row = 0; row < region.height(); ++row) {
@@ -116,7 +117,12 @@ QRect opaqueBounds(const QImage &picture, QRgb check)
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         for (int x = 0; x < source.width(); ++x) {
             const QRgb pixel = line[x];
-            if (qAlpha(pixel) == 0 || (qUnpremultiply(pixel) & 0xFFFFFF) == checkColour)
+            const int alpha = qAlpha(pixel);
+            if (alpha == 0)
+                continue;
+            // An opaque pixel is its own colour; only a part-clear one needs its colour worked out.
+            const QRgb colour = alpha == 255 ? pixel : qUnpremultiply(pixel);
+            if ((colour & 0xFFFFFF) == checkColour)
                 continue;
             left = qMin(left, x);
             right = qMax(right, x);
