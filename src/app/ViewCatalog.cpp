@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
+    navigator.registerView(ScreenNames::firstView, [](QWidget *host) { return new FirstView(host); });
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.

@@ -14,7 +14,7 @@ public:
     bool openUrl(const QString &url) override;
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
-    void addToGallery(const QImage &picture, const QString &fileName) override;
+    void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
     bool offersGalleryPicker() const override { return galleryPickerOffered; }
     void pickFromGallery(
         QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
@@ -37,6 +37,7 @@ public:
     int exitRequests = 0;
     bool galleryAvailable = true;
     QList<QImage> galleryPictures;
+    QStringList gallerySavedFiles;
     QStringList galleryNames;
     bool galleryPickerOffered = true;
     QList<Picker> pickers;
