@@ -7,6 +7,7 @@
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
 #include "shell/ScreenNames.h"
+#include "templates/TemplateViews.h"
 #include "widgets/PlaceholderView.h"
 
 #include <array>
@@ -19,17 +20,13 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 13> pending { {
-        { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
+    const std::array<std::pair<QString, QString>, 9> pending { {
         { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
         { ScreenNames::informationView, u"INSTRUCTIONS"_s },
         { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
         { ScreenNames::advView, u"TITLE_ADV"_s },
         { ScreenNames::recordsList, u"TITLE_RECORDS"_s },
         { ScreenNames::recordView, u"TITLE_RECORD_AFF"_s },
-        { ScreenNames::saveTemplateView, u"TITLE_SAVING"_s },
-        { ScreenNames::saveFieldView, u"TITLE_SAVE_TEMPLATE"_s },
-        { ScreenNames::openListView, u"TITLE_TEMPLATES"_s },
         { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
         { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
         { ScreenNames::shareItView, u"TITLE_SEND_EMAIL"_s },
@@ -39,4 +36,5 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::transformView, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
+    TemplateViews::registerAll(navigator);
 }

@@ -29,6 +29,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
+#include "shell/SavedBoardPicture.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"
@@ -821,8 +822,8 @@ void TransformView::timerTick()
     app->bd = picture;
     navigator()->pushView(ScreenNames::saveTemplateView, *saved);
     if (app->device().canAddToGallery()) {
-        app->device().addToGallery(
-            picture, saved->value(u"fileName"_s).toString(), saved->value(u"nativePath"_s).toString());
+        app->device().addToGallery(picture, saved->value(SavedBoardPicture::fileNameKey).toString(),
+            saved->value(SavedBoardPicture::nativePathKey).toString());
         return;
     }
     // Shown over the after-save screen, which is on top by now.
