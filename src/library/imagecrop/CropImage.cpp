@@ -209,6 +209,9 @@ void CropImage::loadFromWeb(const QString &address)
 // A newly shown picture starts afresh in the mode chosen in the options; any painting is gone.
 void CropImage::onImageLoaded(const QImage &picture)
 {
+    // A picture that arrives while the cut-out is being saved comes too late for this screen.
+    if (m_saving)
+        return;
     m_img->setPicture(picture);
     showHint();
     setMode(m_startMode);
@@ -249,6 +252,7 @@ void CropImage::runBox()
     const QSize stage = stageSize();
     auto *box = new CropBox(DeviceScreen::applicationDpi(), this);
     box->setObjectName(u"cropBox"_s);
+    box->setAccessibleName(Main::text(u"CROP_FRAME"_s));
     box->setGeometry(QRect(QPoint(0, 0), stage));
     box->show();
     m_cropBox = box;
