@@ -18,6 +18,7 @@
 #include "widgets/TwoButtonAlert.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -179,6 +180,10 @@ private slots:
         QTRY_VERIFY(!view->question());
         QCOMPARE(m_fixture->top(), view);
         QCOMPARE(view->symbolsList()->count(), 0);
+        auto *note = view->findChild<QLabel *>(u"emptyNote"_s);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), Main::text(u"MYSYM_EMPTY"_s));
+        TestSupport::saveScreen(m_fixture->app().window(), u"my-symbols-empty-240"_s);
     }
 
     // A delete asks first and marks its row; while it is asked, rows open nothing. Cancel changes
