@@ -1,5 +1,7 @@
 #include "RecordingDeviceServices.h"
 
+#include "ScriptedMicrophone.h"
+
 bool RecordingDeviceServices::openUrl(const QString &url)
 {
     openedUrls.append(url);
@@ -38,4 +40,11 @@ bool RecordingDeviceServices::pick(const QString &path)
     const PathHandler handler = std::exchange(pickers.last().handler, {});
     handler(path);
     return true;
+}
+
+Microphone *RecordingDeviceServices::makeMicrophone(QObject *parent)
+{
+    microphone = scriptedMicrophone ? new ScriptedMicrophone(microphoneAvailable, microphoneTakes, parent)
+                                    : DeviceServices::makeMicrophone(parent);
+    return microphone;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/device/DeviceServices.h"
+#include "platform/sound/Microphone.h"
 
 #include <QPointer>
 #include <QStringList>
+
+class ScriptedMicrophone;
 
 // Records what the app asks of the device instead of doing it.
 class RecordingDeviceServices final : public DeviceServices
@@ -32,6 +35,9 @@ public:
     // Answers the picker opened last as the user's pick of path would; false when none waits or its
     // receiver is gone. A picker answers once.
     bool pick(const QString &path);
+    // The device's microphone, or with scriptedMicrophone a ScriptedMicrophone that is available
+    // or not as microphoneAvailable says and delivers microphoneTakes.
+    Microphone *makeMicrophone(QObject *parent) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
@@ -41,4 +47,9 @@ public:
     QStringList galleryNames;
     bool galleryPickerOffered = true;
     QList<Picker> pickers;
+    bool scriptedMicrophone = false;
+    bool microphoneAvailable = true;
+    QList<QByteArray> microphoneTakes;
+    // The microphone made last.
+    QPointer<Microphone> microphone;
 };
