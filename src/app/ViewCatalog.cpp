@@ -7,6 +7,7 @@
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
 #include "shell/ScreenNames.h"
+#include "templates/share/ShareItView.h"
 #include "widgets/PlaceholderView.h"
 
 #include <array>
@@ -17,9 +18,10 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
     navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
+    navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 16> pending { {
+    const std::array<std::pair<QString, QString>, 15> pending { {
         { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
         { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
         { ScreenNames::informationView, u"INSTRUCTIONS"_s },
@@ -35,7 +37,6 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         { ScreenNames::openListView, u"TITLE_TEMPLATES"_s },
         { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
         { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
-        { ScreenNames::shareItView, u"TITLE_SEND_EMAIL"_s },
     } };
     for (const auto &[name, titleKey] : pending)
         navigator.registerView(name, [titleKey] { return new PlaceholderView(titleKey); });
