@@ -6,6 +6,7 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
+#include "shell/OptionsView.h"
 #include "shell/ScreenNames.h"
 #include "templates/share/ShareItView.h"
 #include "widgets/PlaceholderView.h"
@@ -18,12 +19,12 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
     navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
+    navigator.registerView(ScreenNames::optionsView, [] { return new OptionsView; });
     navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 15> pending { {
+    const std::array<std::pair<QString, QString>, 14> pending { {
         { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
-        { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
         { ScreenNames::informationView, u"INSTRUCTIONS"_s },
         { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
         { ScreenNames::advView, u"TITLE_ADV"_s },

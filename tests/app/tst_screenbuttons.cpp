@@ -53,6 +53,7 @@ private slots:
             row("own texts") << os << u"MyAffirm"_s << none
                              << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
             row("text style") << os << u"FontView"_s << text << QString() << false << 4;
+            row("options") << os << u"OptionsView"_s << none << QString() << true << -1;
             row("share") << os << u"ShareItView"_s << none << QString() << true << -1;
         }
     }
