@@ -6,6 +6,8 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
+#include "shell/InfornationView.h"
+#include "shell/InfornationView1.h"
 #include "shell/OptionsView.h"
 #include "shell/ScreenNames.h"
 #include "templates/share/ShareItView.h"
@@ -20,13 +22,13 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
     navigator.registerView(ScreenNames::optionsView, [] { return new OptionsView; });
+    navigator.registerView(ScreenNames::informationView, [] { return new InfornationView; });
+    navigator.registerView(ScreenNames::helpPage, [] { return new InfornationView1; });
     navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 14> pending { {
+    const std::array<std::pair<QString, QString>, 12> pending { {
         { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
-        { ScreenNames::informationView, u"INSTRUCTIONS"_s },
-        { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
         { ScreenNames::advView, u"TITLE_ADV"_s },
         { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
         { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },

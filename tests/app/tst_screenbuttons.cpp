@@ -1,12 +1,15 @@
 #include "platform/navigation/ActionBar.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "shell/InfornationView1.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +57,9 @@ private slots:
                              << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
             row("text style") << os << u"FontView"_s << text << QString() << false << 4;
             row("options") << os << u"OptionsView"_s << none << QString() << true << -1;
+            row("help topics") << os << u"InfornationView"_s << none << QString() << false << -1;
+            row("help page") << os << u"InfornationView1"_s << QVariant(QVariantMap { { u"page"_s, 3 } })
+                             << QString() << false << -1;
             row("share") << os << u"ShareItView"_s << none << QString() << true << -1;
         }
     }
@@ -82,6 +88,13 @@ private slots:
             TestSupport::tap(help);
             QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
             QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, helpPage } }));
+            // The page itself shows: its title, its picture and its text.
+            auto *page = qobject_cast<InfornationView1 *>(m_fixture->top());
+            QVERIFY(page);
+            QCOMPARE(bar->titleText(), Main::text(InfornationView1::titleKey(helpPage, os == u"ios")));
+            QTRY_VERIFY(page->textLoaded());
+            QVERIFY(!page->message()->text().isEmpty());
+            QVERIFY(page->img()->isLoaded());
             m_fixture->navigator()->popView();
             QCOMPARE(m_fixture->topName(), screen);
         }
