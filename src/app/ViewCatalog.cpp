@@ -4,6 +4,7 @@
 #include "editor/TransformView.h"
 #include "library/LibraryViews.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "shell/AdvView.h"
 #include "shell/ExitView.h"
 #include "shell/FirstView.h"
 #include "shell/InfornationView.h"
@@ -24,12 +25,12 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::optionsView, [] { return new OptionsView; });
     navigator.registerView(ScreenNames::informationView, [] { return new InfornationView; });
     navigator.registerView(ScreenNames::helpPage, [] { return new InfornationView1; });
+    navigator.registerView(ScreenNames::advView, [] { return new AdvView; });
     navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 12> pending { {
+    const std::array<std::pair<QString, QString>, 11> pending { {
         { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
-        { ScreenNames::advView, u"TITLE_ADV"_s },
         { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
         { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },
         { ScreenNames::cropImage, u"TITLE_CROP"_s },

@@ -60,6 +60,7 @@ private slots:
             row("help topics") << os << u"InfornationView"_s << none << QString() << false << -1;
             row("help page") << os << u"InfornationView1"_s << QVariant(QVariantMap { { u"page"_s, 3 } })
                              << QString() << false << -1;
+            row("other apps") << os << u"AdvView"_s << none << QString() << false << -1;
             row("share") << os << u"ShareItView"_s << none << QString() << true << -1;
         }
     }
