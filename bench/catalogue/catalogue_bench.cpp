@@ -1,9 +1,11 @@
-// Measures the catalogue search over a generated catalogue of 10,000 symbols against the least a
-// search can do: a plain substring scan of the same searched texts, joined and lower-cased once
-// beforehand. The app's search joins and lower-cases every record's texts anew each time, since
-// nothing is kept between showings of a list. Several queries are timed (short and long, across the
-// joining space, with capitals, without hits, empty); the goal is the app's search within 1.5 times
-// the scan over all of them.
+// Measures the catalogue search over a generated catalogue of 10,000 symbols against two scans of the
+// same searched texts, joined and lower-cased once beforehand: a plain substring scan
+// (QString::contains), and the app's own matcher over those prepared texts, which is the same real
+// work as the search without the lowering, the least the search itself could come to. The app's
+// search joins and lower-cases every record's texts anew each time, since nothing is kept between
+// showings of a list. Several queries are timed (short and long, across the joining space, with
+// capitals, without hits, empty); the goal is the app's search within 1.5 times the plain scan over
+// all of them, and the figures say how far it stands from its own matcher.
 #include "library/CatalogueQuery.h"
 #include "support/BenchSupport.h"
 
@@ -85,6 +87,18 @@ QList<qsizetype> plainScan(const QStringList &prepared, const QString &query)
     return found;
 }
 
+// The app's matcher over the same prepared texts: only the lowering of each record is left out.
+QList<qsizetype> matcherScan(const QStringList &prepared, const QString &query)
+{
+    const QString needle = query.toLower();
+    QList<qsizetype> found;
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        if (CatalogueQuery::textHolds(prepared.at(i), needle))
+            found.append(i);
+    }
+    return found;
+}
+
 template<typename Search> double microseconds(Search search, qsizetype &hits)
 {
     QElapsedTimer clock;
@@ -108,33 +122,43 @@ int main(int argc, char *argv[])
     const QStringList queries { u"sun"_s, u"Garden"_s, u"a"_s, u"dream h"_s, u"chocolate cookie"_s, u"café"_s,
         u"xyzzy"_s, QString() };
     std::printf("Catalogue of %d symbols, %d rounds, median per search\n\n", catalogueSize, rounds);
-    std::printf("| query | hits | plain scan | app's search | ratio |\n| --- | --- | --- | --- | --- |\n");
+    std::printf(
+        "| query | hits | plain scan | app's matcher, prepared texts | app's search | ratio to the scan "
+        "| ratio to the matcher |\n| --- | --- | --- | --- | --- | --- | --- |\n");
     double scanTotal = 0;
+    double matcherTotal = 0;
     double searchTotal = 0;
     for (const QString &query : queries) {
         QList<double> scanTimes;
+        QList<double> matcherTimes;
         QList<double> searchTimes;
         qsizetype scanHits = 0;
+        qsizetype matcherHits = 0;
         qsizetype searchHits = 0;
         for (int round = 0; round < rounds; ++round) {
             scanTimes.append(microseconds([&] { return plainScan(prepared, query); }, scanHits));
+            matcherTimes.append(microseconds([&] { return matcherScan(prepared, query); }, matcherHits));
             searchTimes.append(
                 microseconds([&] { return CatalogueQuery::searchSymbols(symbols, query); }, searchHits));
         }
-        if (scanHits != searchHits) {
-            std::printf("The search and the scan disagree on \"%s\": %lld and %lld hits\n",
-                qUtf8Printable(query), qlonglong(searchHits), qlonglong(scanHits));
+        if (scanHits != searchHits || matcherHits != searchHits) {
+            std::printf("The search and the scans disagree on \"%s\": %lld, %lld and %lld hits\n",
+                qUtf8Printable(query), qlonglong(searchHits), qlonglong(scanHits), qlonglong(matcherHits));
             return 1;
         }
         const double scan = Bench::median(scanTimes);
+        const double matcher = Bench::median(matcherTimes);
         const double search = Bench::median(searchTimes);
         scanTotal += scan;
+        matcherTotal += matcher;
         searchTotal += search;
-        std::printf("| \"%s\" | %lld | %.0f us | %.0f us | %.2f x |\n", qUtf8Printable(query),
-            qlonglong(searchHits), scan, search, search / scan);
+        std::printf("| \"%s\" | %lld | %.0f us | %.0f us | %.0f us | %.2f x | %.2f x |\n",
+            qUtf8Printable(query), qlonglong(searchHits), scan, matcher, search, search / scan,
+            search / matcher);
     }
     const double ratio = searchTotal / scanTotal;
-    std::printf("| all queries | | %.0f us | %.0f us | %.2f x |\n\n", scanTotal, searchTotal, ratio);
+    std::printf("| all queries | | %.0f us | %.0f us | %.0f us | %.2f x | %.2f x |\n\n", scanTotal,
+        matcherTotal, searchTotal, ratio, searchTotal / matcherTotal);
     std::printf(
         "Goal: the app's search within 1.5 times the plain scan: %s\n", ratio <= 1.5 ? "met" : "NOT met");
     return 0;

@@ -1,19 +1,25 @@
-// Saving a 1024 x 768 board of 30 elements, ten of them with a glow: drawing the design area into a
-// picture and encoding it as a JPEG of quality 85, against encoding the same picture alone. Goal: the
-// whole save at most 1.5 times the encoding.
+// Saving a 1024 x 768 board of 30 elements, ten of them with a glow, as the editor's save does it:
+// the design area drawn into the board picture, the picture encoded as a JPEG of quality 85 and
+// written with its sync into the storage, and its copy for the desktop's Pictures folder written
+// the same way, until both files are on the disk. Against encoding the same picture alone. Goal:
+// the whole save at most 1.5 times the encoding.
 #include "EditorBench.h"
 #include "editor/BoardPicture.h"
 #include "editor/DesignScene.h"
 #include "editor/MyImage.h"
 #include "editor/MyTextAreaMXML.h"
 #include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -28,12 +34,23 @@ QByteArray encode(const QImage &picture)
     return bytes;
 }
 
+double msSince(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     Bench::runHeadless(QUENTARO_BUILD_ASSETS_DIR);
+    // The storage and the Pictures folder are folders of their own on the disk the user's are on.
+    QTemporaryDir home(QDir::homePath() + QStringLiteral("/.quentaro-bench-XXXXXX"));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quentaro"));
     DeviceScreen::setApplicationDpi(240);
 
     DesignScene scene;
@@ -68,28 +85,45 @@ int main(int argc, char *argv[])
     view.setFixedSize(1024, 768);
     Bench::showAndDraw(view);
 
+    DeviceServices device;
+    if (!device.canAddToGallery()) {
+        std::fprintf(stderr, "no Pictures folder to save into\n");
+        return 1;
+    }
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
     QList<double> saves;
+    QList<double> drawings;
+    QList<double> boardFiles;
     QList<double> encodings;
     QImage picture;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
         picture = BoardPicture::render(scene, 1024, 768);
-        const QByteArray board = encode(picture);
-        saves.append(double(clock.nsecsElapsed()) / 1e6);
+        drawings.append(msSince(clock));
+        const std::optional<QVariantMap> saved = BoardPicture::save(picture);
+        boardFiles.append(msSince(clock));
+        if (!saved)
+            return 1;
+        device.addToGallery(picture, saved->value(QStringLiteral("fileName")).toString(),
+            saved->value(QStringLiteral("nativePath")).toString());
+        QThreadPool::globalInstance()->waitForDone();
+        saves.append(msSince(clock));
+
         clock.restart();
         const QByteArray alone = encode(picture);
-        encodings.append(double(clock.nsecsElapsed()) / 1e6);
-        if (board.isEmpty() || alone.isEmpty())
+        encodings.append(msSince(clock));
+        if (alone.isEmpty())
             return 1;
     }
-    std::printf("picture: %d x %d\n", picture.width(), picture.height());
     const double save = Bench::median(saves);
     const double encoding = Bench::median(encodings);
-    std::printf("drawing and encoding the board: %7.2f ms (median of %d)\n", save, rounds);
+    std::printf("picture: %d x %d, %d rounds, medians\n", picture.width(), picture.height(), rounds);
+    std::printf("the board drawn:                        %7.2f ms\n", Bench::median(drawings));
+    std::printf("and its file written with its sync:     %7.2f ms\n", Bench::median(boardFiles));
+    std::printf("and the Pictures copy on the disk too:  %7.2f ms (the whole save)\n", save);
     std::printf(
-        "encoding the picture alone:     %7.2f ms (median of %d), %.2f x\n", encoding, rounds, save / encoding);
-    std::printf("goal: at most 1.50 x\n");
+        "encoding the picture alone:             %7.2f ms, the save %.2f x\n", encoding, save / encoding);
+    std::printf("goal: at most 1.50 x: %s\n", save <= 1.5 * encoding ? "met" : "NOT met");
     return 0;
 }

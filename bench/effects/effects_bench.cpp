@@ -1,17 +1,20 @@
-// Measures the redraw of a board while a picture element is dragged: a 200 x 200 picture moved by
-// one pixel per frame over a 1024 x 768 board, the whole board drawn into a picture each frame, with
-// a glow on the element and without one. The goal: the glow costs at most 1.5 times the plain
-// redraw. A third run changes the glow every frame, so it is blurred every frame, to show what the
-// effect's cache saves.
+// Measures the redraw of the editor's work area while a picture element is dragged: the app's own
+// picture element (a catalogue picture stretched to 200 x 200) moved by one pixel per frame in the
+// editor's own view of a 1024 x 768 board, shown in a window, each frame ending when the view has
+// painted what changed and that has reached the window; with the editor's glow on the element and
+// without one. The goal: the glow costs at most 1.5 times the plain redraw. A third run changes the
+// glow every frame, so it is blurred every frame, to show what the effect's cache saves.
+#include "editor/DesignAreaView.h"
+#include "editor/DesignScene.h"
+#include "editor/EditorBench.h"
+#include "editor/MyImage.h"
+#include "platform/device/DeviceScreen.h"
 #include "platform/pictures/FilterEffect.h"
 #include "support/BenchSupport.h"
+#include "support/PaintCounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
-#include <QPainter>
-#include <QRadialGradient>
 
 #include <cstdio>
 
@@ -28,50 +31,34 @@ enum class Mode
     GlowChangedEveryFrame,
 };
 
-// A round picture with a transparent surround, as a cut-out symbol is.
-QPixmap symbol()
-{
-    QPixmap pixmap(200, 200);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient fill(QPointF(80, 80), 110);
-    fill.setColorAt(0, QColor(0xFD, 0xE6, 0x8A));
-    fill.setColorAt(1, QColor(0xF5, 0x9E, 0x0B));
-    painter.setBrush(fill);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(10, 10, 180, 180));
-    return pixmap;
-}
-
 // Microseconds per frame of one round of dragging.
 double round(Mode mode)
 {
-    QGraphicsScene scene(0, 0, boardWidth, boardHeight);
-    scene.setBackgroundBrush(QColor(0xF1, 0xF5, 0xF9));
-    QGraphicsPixmapItem *item = scene.addPixmap(symbol());
-    item->setPos(100, 200);
+    DesignScene scene;
+    scene.setBackgroundColor(0xF1F5F9);
+    DesignAreaView view(&scene, nullptr);
+    view.setFixedSize(boardWidth, boardHeight);
+    auto *picture = new MyImage;
+    picture->setSource(Bench::boardPictures().first());
+    picture->setSize(QSizeF(200, 200));
+    picture->setPos(100, 200);
+    scene.addItem(picture);
     FilterEffect *effect = nullptr;
     if (mode != Mode::Plain) {
         effect = new FilterEffect(FilterEffect::glow(10, QColor(0xFB, 0x71, 0x85)));
-        item->setGraphicsEffect(effect);
+        picture->setGraphicsEffect(effect);
     }
-    QImage board(boardWidth, boardHeight, QImage::Format_ARGB32_Premultiplied);
-    const auto draw = [&] {
-        // What the scene does before it repaints: hand the item's changes to its effect.
-        QCoreApplication::processEvents();
-        QPainter painter(&board);
-        scene.render(&painter, QRectF(board.rect()), scene.sceneRect());
-    };
-    draw();
+    Bench::PaintCounter painted(view.viewport());
+    Bench::showAndDraw(view);
 
     QElapsedTimer clock;
     clock.start();
     for (int frame = 1; frame <= framesPerRound; ++frame) {
-        item->setPos(100 + frame, 200);
+        picture->setPos(100 + frame, 200);
         if (mode == Mode::GlowChangedEveryFrame)
             effect->setParameters(FilterEffect::glow(10 + (frame % 2) * 0.01, QColor(0xFB, 0x71, 0x85)));
-        draw();
+        if (!painted.waitForNext())
+            return -1;
     }
     return double(clock.nsecsElapsed()) / 1e3 / framesPerRound;
 }
@@ -80,8 +67,9 @@ double round(Mode mode)
 
 int main(int argc, char *argv[])
 {
-    Bench::runHeadless();
+    Bench::runHeadless(QUENTARO_BUILD_ASSETS_DIR);
     QApplication application(argc, argv);
+    DeviceScreen::setApplicationDpi(240);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
 
     QList<double> plain;
@@ -91,6 +79,10 @@ int main(int argc, char *argv[])
         plain.append(round(Mode::Plain));
         glow.append(round(Mode::Glow));
         changing.append(round(Mode::GlowChangedEveryFrame));
+        if (plain.last() < 0 || glow.last() < 0 || changing.last() < 0) {
+            std::fprintf(stderr, "the view did not paint a frame\n");
+            return 1;
+        }
     }
     const double plainMedian = Bench::median(plain);
     const double glowMedian = Bench::median(glow);

@@ -6,4 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export QUENTARO_ASSETS=${QUENTARO_ASSETS:-$PWD/build/assets}
+export QUENTARO_MODULES=${QUENTARO_MODULES:-$PWD/build}
 /usr/bin/time -v build/tests/tst_road 2>&1 | grep -E "Maximum resident set size|Elapsed \(wall clock\)"

@@ -1,6 +1,8 @@
-// Measures the time from starting the app's process until its main menu has been drawn (with no
-// splash wait and the shipped catalogue), against the same for a bare Qt window. Each is started
-// many times, alternating, and the medians are compared: the goal is at most 1.5 times the window.
+// Measures the time from starting the app's process until its main menu has reached the window (with
+// no splash wait and the shipped catalogue), against the same for a bare Qt window that draws a line
+// of text, as every screen of the app does. Both are ready once their first paint has reached the
+// exposed window. Each is started many times, alternating, and the medians are compared: the goal is
+// at most 1.3 times the window with text.
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>
@@ -9,11 +11,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Wall-clock milliseconds from starting program until it has printed "ready" and ended.
+// Wall-clock milliseconds from starting program until it says "ready" (its first screen has reached
+// the window); -1 when it never does or does not end well afterwards.
 double timeOne(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
@@ -21,9 +25,17 @@ double timeOne(const QString &program, const QStringList &arguments, const QProc
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || !process.readAllStandardOutput().startsWith("ready"))
+    double ready = -1;
+    QByteArray said;
+    while (ready < 0 && process.waitForReadyRead(60000)) {
+        said += process.readAllStandardOutput();
+        if (said.startsWith("ready"))
+            ready = double(clock.nsecsElapsed()) / 1e6;
+    }
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return -1;
-    return double(clock.nsecsElapsed()) / 1e6;
+    return ready;
 }
 
 } // namespace
@@ -31,7 +43,7 @@ double timeOne(const QString &program, const QStringList &arguments, const QProc
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 40;
 
     QTemporaryDir home;
     QFile config(home.filePath(QStringLiteral("quentaro.ini")));
@@ -46,7 +58,8 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("QUENTARO_CONFIG"), config.fileName());
     environment.remove(QStringLiteral("QUENTARO_ASSETS"));
 
-    const QString app = QStringLiteral(QUENTARO_APP_BINARY);
+    // Another build of the app may be named, to compare it with this one's window.
+    const QString app = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUENTARO_APP_BINARY);
     const QString bare = QStringLiteral(QUENTARO_BARE_BINARY);
     const QStringList appArguments { QStringLiteral("--exit-when-ready") };
 
@@ -74,14 +87,17 @@ int main(int argc, char *argv[])
         textRuns.append(text);
     }
 
-    const double bareMedian = Bench::median(bareRuns);
+    const double textMedian = Bench::median(textRuns);
+    const double firstMedian = Bench::median(firstRuns);
+    const double laterMedian = Bench::median(laterRuns);
     std::printf("starts per program: %d\n", rounds);
-    std::printf("bare Qt window:         %7.1f ms (median)\n", bareMedian);
-    std::printf("same with a text label: %7.1f ms (median)\n", Bench::median(textRuns));
-    std::printf("app, first start:       %7.1f ms (median), %.2f x the window\n", Bench::median(firstRuns),
-        Bench::median(firstRuns) / bareMedian);
-    std::printf("app, later start:       %7.1f ms (median), %.2f x the window\n", Bench::median(laterRuns),
-        Bench::median(laterRuns) / bareMedian);
-    std::printf("goal: at most 1.50 x the window\n");
+    std::printf("bare Qt window:            %7.1f ms (median)\n", Bench::median(bareRuns));
+    std::printf("same drawing a text label: %7.1f ms (median)\n", textMedian);
+    std::printf("app, first start:          %7.1f ms (median), %.2f x the window with text\n", firstMedian,
+        firstMedian / textMedian);
+    std::printf("app, later start:          %7.1f ms (median), %.2f x the window with text\n", laterMedian,
+        laterMedian / textMedian);
+    std::printf("goal: at most 1.30 x the window with text: %s\n",
+        std::max(firstMedian, laterMedian) <= 1.3 * textMedian ? "met" : "NOT met");
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "shell/InfornationView1.h"
 #include "shell/OptionsView.h"
 #include "shell/ScreenNames.h"
-#include "templates/share/ShareItView.h"
+#include "templates/TemplateViews.h"
 #include "widgets/PlaceholderView.h"
 
 #include <array>
@@ -20,25 +20,20 @@ using namespace Qt::Literals::StringLiterals;
 
 void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
-    navigator.registerView(ScreenNames::firstView, [] { return new FirstView; });
+    navigator.registerView(ScreenNames::firstView, [](QWidget *host) { return new FirstView(host); });
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
     navigator.registerView(ScreenNames::optionsView, [] { return new OptionsView; });
     navigator.registerView(ScreenNames::informationView, [] { return new InfornationView; });
     navigator.registerView(ScreenNames::helpPage, [] { return new InfornationView1; });
     navigator.registerView(ScreenNames::advView, [] { return new AdvView; });
-    navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 11> pending { {
-        { ScreenNames::templateView, u"TITLE_TEMPLATES_CATEGORY"_s },
+    const std::array<std::pair<QString, QString>, 7> pending { {
         { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
         { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },
         { ScreenNames::cropImage, u"TITLE_CROP"_s },
         { ScreenNames::recordsList, u"TITLE_RECORDS"_s },
         { ScreenNames::recordView, u"TITLE_RECORD_AFF"_s },
-        { ScreenNames::saveTemplateView, u"TITLE_SAVING"_s },
-        { ScreenNames::saveFieldView, u"TITLE_SAVE_TEMPLATE"_s },
-        { ScreenNames::openListView, u"TITLE_TEMPLATES"_s },
         { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
         { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
     } };
@@ -47,4 +42,5 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::transformView, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);
+    TemplateViews::registerAll(navigator);
 }

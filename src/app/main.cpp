@@ -1,11 +1,13 @@
 #include "shell/Main.h"
 
 #include "ViewCatalog.h"
+#include "platform/navigation/FirstPaint.h"
+#include "platform/navigation/View.h"
+#include "platform/navigation/ViewNavigator.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -22,13 +24,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "quentaro: %s\n", qPrintable(problem));
         return 2;
     }
-    // For start-up measurements and smoke checks: leave once the main menu has been drawn.
+    // For start-up measurements and smoke checks: leave once the main menu has reached the screen.
     if (QApplication::arguments().contains(QStringLiteral("--exit-when-ready"))) {
         QObject::connect(&app, &Main::mainMenuShown, &app, [&app, &sinceStart] {
-            app.window()->repaint();
-            std::printf("ready %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            FirstPaint::watch(app.navigator()->activeView(), [&sinceStart] {
+                std::printf("ready %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         });
     }
     app.start(ViewCatalog::registerAll);

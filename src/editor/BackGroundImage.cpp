@@ -5,6 +5,7 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "platform/popups/SkinnableContainer.h"
 #include "platform/storage/AsyncConnection.h"
 #include "platform/text/ColorText.h"
@@ -85,6 +86,13 @@ BackGroundImage::BackGroundImage()
     connect(m_bgList, &QListView::clicked, this, chosen);
     connect(m_bgList, &QListView::activated, this, chosen);
     column->addWidget(m_bgList, 1);
+
+    m_drawAhead = new QTimer(this);
+    m_drawAhead->setSingleShot(true);
+    m_drawAhead->setInterval(0);
+    connect(m_drawAhead, &QTimer::timeout, this, &BackGroundImage::drawAhead);
+    connect(&BackgroundItemRenderer::imageCache(), &ScaledPictureCache::made, m_drawAhead,
+        qOverload<>(&QTimer::start));
 }
 
 QStringList BackGroundImage::pictureSources(const QString &localeDir)
@@ -104,7 +112,9 @@ void BackGroundImage::activate()
     m_saving = false;
     fillList();
     fitCells();
-    QTimer::singleShot(0, this, &BackGroundImage::drawAhead);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_renderer->preparePicture(m_model->item(row)->data(BackgroundItemRenderer::SourceRole).toString());
+    m_drawAhead->start();
 }
 
 void BackGroundImage::fillList()
@@ -130,14 +140,15 @@ void BackGroundImage::fitCells()
 }
 
 // The drawings of the rows not yet on the screen are made one at a time while the interface is idle,
-// so that scrolling to them later copies a bitmap and decodes nothing.
+// from pictures that worker threads have decoded and scaled (the rest follow as those are made), so
+// that scrolling to them later copies a bitmap and decodes nothing.
 void BackGroundImage::drawAhead()
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QString source = m_model->item(row)->data(BackgroundItemRenderer::SourceRole).toString();
-        if (!m_renderer->hasDrawing(source)) {
+        if (!m_renderer->hasDrawing(source) && m_renderer->isPictureMade(source)) {
             m_renderer->drawing(source);
-            QTimer::singleShot(0, this, &BackGroundImage::drawAhead);
+            m_drawAhead->start();
             return;
         }
     }

@@ -10,6 +10,7 @@ class ColorPicker;
 class QListView;
 class QPushButton;
 class QStandardItemModel;
+class QTimer;
 
 // The background chooser: the 17 pictures that ship with the app, and a plain colour. A tap on a
 // picture, or the save-colour button, writes the choice to the options row and to the application
@@ -52,4 +53,6 @@ private:
     BackgroundItemRenderer *m_renderer = nullptr;
     ColorPicker *m_bgColorPicker = nullptr;
     QPushButton *m_saveColorBtn = nullptr;
+    // Makes the next row's drawing once the interface is idle.
+    QTimer *m_drawAhead = nullptr;
 };

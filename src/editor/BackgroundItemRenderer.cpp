@@ -2,11 +2,12 @@
 
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/Theme.h"
-#include "platform/pictures/PictureCache.h"
-#include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <cmath>
 
@@ -18,12 +19,24 @@ BackgroundItemRenderer::BackgroundItemRenderer(QObject *parent)
     m_cellWidth = m_pictureWidth + 2 * m_padding;
 }
 
-PictureCache &BackgroundItemRenderer::imageCache()
+ScaledPictureCache &BackgroundItemRenderer::imageCache()
 {
-    // The rows keep their own drawings, so the decoded pictures are needed only while drawings are
-    // made or made again; a handful of full-size pictures is enough.
-    static PictureCache s_imageCache(32 * 1024 * 1024);
-    return s_imageCache;
+    // The rows keep their own drawings, so the pictures are needed only while drawings are made or
+    // made again; the shipped backgrounds at the largest box take about 14 MB.
+    static QPointer<ScaledPictureCache> s_imageCache;
+    if (!s_imageCache)
+        s_imageCache = new ScaledPictureCache(32 * 1024 * 1024, QCoreApplication::instance());
+    return *s_imageCache;
+}
+
+void BackgroundItemRenderer::preparePicture(const QString &source) const
+{
+    imageCache().prepare(source, pictureSize(), ScaledPictureCache::Fit::Cover);
+}
+
+bool BackgroundItemRenderer::isPictureMade(const QString &source) const
+{
+    return imageCache().isMade(source, pictureSize(), ScaledPictureCache::Fit::Cover);
 }
 
 QSize BackgroundItemRenderer::pictureSize() const
@@ -49,12 +62,11 @@ QPixmap BackgroundItemRenderer::drawing(const QString &source) const
 {
     if (const auto kept = m_drawings.constFind(source); kept != m_drawings.cend())
         return *kept;
-    const QImage picture = PictureLoader::shared().loadLocal(source, &imageCache());
+    const QSize box = pictureSize();
+    const QImage scaled = imageCache().picture(source, box, ScaledPictureCache::Fit::Cover);
     QPixmap bitmap;
-    if (!picture.isNull()) {
-        const QSize box = pictureSize();
+    if (!scaled.isNull()) {
         // Covers the box, the overflow cut off evenly, with rounded corners as the app's cards have.
-        const QImage scaled = picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         bitmap = QPixmap(box);
         bitmap.fill(Qt::transparent);
         QPainter painter(&bitmap);

@@ -4,12 +4,13 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-class PictureCache;
+class ScaledPictureCache;
 
 // A row of the background list: the row's picture (its "source", a path of the install folder),
 // drawn into a cell of the list. The picture is half as wide as the device screen is high, worked out
-// once when the renderer is made. All rows load through one picture cache, and each row's drawing is
-// kept as a bitmap so that scrolling only copies bitmaps.
+// once when the renderer is made. All rows take their pictures, scaled to the box they fill, from one
+// cache that makes them ahead on worker threads, and each row's drawing is kept as a bitmap so that
+// scrolling only copies bitmaps.
 class BackgroundItemRenderer final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,8 +22,11 @@ public:
 
     explicit BackgroundItemRenderer(QObject *parent = nullptr);
 
-    // The picture cache shared by every row.
-    static PictureCache &imageCache();
+    // The cache of scaled pictures shared by every row.
+    static ScaledPictureCache &imageCache();
+    // Has the picture of a row made ahead; imageCache() tells when it is made.
+    void preparePicture(const QString &source) const;
+    bool isPictureMade(const QString &source) const;
 
     int pictureWidth() const { return m_pictureWidth; }
     // The box the picture fills: the picture width at the 4:3 shape of the shipped backgrounds.

@@ -19,12 +19,27 @@ PictureCache &MyImage::s_c()
     return cache;
 }
 
+ElementContent MyImage::content() const
+{
+    ElementContent content;
+    content.typeSymbol = typeSymbol;
+    content.source = m_source;
+    content.effect = effect();
+    return content;
+}
+
 void MyImage::setSource(const QString &source)
 {
     m_source = source;
     PictureLoader::shared().load(source, &s_c(), this, [this, source](const QImage &picture) {
-        if (source == m_source)
-            show(picture);
+        if (source != m_source)
+            return;
+        // Kept premultiplied, so that neither a frame nor the saved board converts it again; the
+        // cache keeps that form for the next element of the same picture.
+        const QImage drawn = PictureLoader::forDrawing(picture);
+        if (drawn.format() != picture.format())
+            s_c().insert(source, drawn);
+        show(drawn);
     });
 }
 

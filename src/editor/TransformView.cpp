@@ -6,6 +6,7 @@
 #include "ColorPicker.h"
 #include "CustomUITransformTool.h"
 #include "DailyCheck.h"
+#include "DesignAreaView.h"
 #include "DesignScene.h"
 #include "EffectsCallout.h"
 #include "FilteredElement.h"
@@ -28,6 +29,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
+#include "shell/SavedBoardPicture.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"
@@ -69,31 +71,6 @@ SoundPlayer *boardPlayer()
         player = new SoundPlayer(Main::instance());
     return player;
 }
-
-// The work area: a view on the board's scene at its own scale, whose rectangle follows its size.
-class DesignAreaView final : public QGraphicsView
-{
-public:
-    DesignAreaView(DesignScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
-    {
-        setObjectName(u"designArea"_s);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-        setOptimizationFlag(QGraphicsView::DontSavePainterState);
-        viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QGraphicsView::resizeEvent(event);
-        scene()->setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
-    }
-};
 
 // A picture button of the editor, named for tests and spoken by screen readers.
 ImageButton *toolButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey)
@@ -845,7 +822,8 @@ void TransformView::timerTick()
     app->bd = picture;
     navigator()->pushView(ScreenNames::saveTemplateView, *saved);
     if (app->device().canAddToGallery()) {
-        app->device().addToGallery(picture, saved->value(u"fileName"_s).toString());
+        app->device().addToGallery(picture, saved->value(SavedBoardPicture::fileNameKey).toString(),
+            saved->value(SavedBoardPicture::nativePathKey).toString());
         return;
     }
     // Shown over the after-save screen, which is on top by now.

@@ -49,6 +49,7 @@ void CatalogueListView::activate()
     m_backBtn->refreshLabel();
     fillList();
     fitCells();
+    m_renderer->preparePictures(*m_model, m_symbolsList->viewport()->devicePixelRatioF());
     if (request().contains(searchKey) && m_model->rowCount() == 0)
         showNothingFound();
 }

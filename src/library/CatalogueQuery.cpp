@@ -193,6 +193,15 @@ template<typename Record> QList<qsizetype> search(const QList<Record> &records, 
     return found;
 }
 
+} // namespace
+
+bool CatalogueQuery::textHolds(QStringView searchedText, QStringView loweredQuery)
+{
+    return loweredQuery.isEmpty() || holds(searchedText, loweredQuery);
+}
+
+namespace {
+
 template<typename Record, typename Icon>
 QList<CatalogueQuery::CategoryEntry> categories(const QList<Record> &records, Icon icon)
 {

@@ -47,6 +47,10 @@ public:
     static QString searchedText(const CatalogueSymbol &symbol);
     static QString searchedText(const CatalogueAffirmation &affirmation);
 
+    // Whether a searched text holds a lower-cased query as a substring: the matcher of the searches
+    // below, which lower each record's text as they go. An empty query is held by every text.
+    static bool textHolds(QStringView searchedText, QStringView loweredQuery);
+
     // Every record whose searched text holds the query, lower-cased but otherwise as typed (not
     // trimmed, not split into words), as a substring. An empty query matches every record.
     static QList<qsizetype> searchSymbols(const QList<CatalogueSymbol> &symbols, const QString &query);

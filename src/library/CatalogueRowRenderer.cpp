@@ -2,7 +2,9 @@
 
 #include "CatalogueScreens.h"
 #include "platform/device/DeviceScreen.h"
-#include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
+
+#include <QAbstractItemModel>
 
 CatalogueRowRenderer::CatalogueRowRenderer(
     qsizetype drawingBudget, QPainter::RenderHints hints, QObject *parent)
@@ -58,6 +60,27 @@ QPixmap CatalogueRowRenderer::drawing(const QModelIndex &index, qreal pixelRatio
     return bitmap;
 }
 
+QString CatalogueRowRenderer::picturePath(const QModelIndex &) const
+{
+    return {};
+}
+
+QSize CatalogueRowRenderer::picturePlace() const
+{
+    return {};
+}
+
+void CatalogueRowRenderer::preparePictures(const QAbstractItemModel &model, qreal pixelRatio) const
+{
+    ScaledPictureCache &pictures = CatalogueScreens::scaledPictures();
+    const QSize pixels = picturePlace() * pixelRatio;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString path = picturePath(model.index(row, 0));
+        if (!path.isEmpty())
+            pictures.prepare(path, pixels, ScaledPictureCache::Fit::Inside);
+    }
+}
+
 void CatalogueRowRenderer::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -87,11 +110,10 @@ int CatalogueRowRenderer::sideForDpi(int dpiClass)
 void CatalogueRowRenderer::drawPicture(
     QPainter &painter, const QRect &place, const QString &path, qreal pixelRatio)
 {
-    const QImage picture = PictureLoader::shared().loadLocal(path, &CatalogueScreens::pictureCache());
-    if (picture.isNull())
+    const QImage scaled = CatalogueScreens::scaledPictures().picture(
+        path, place.size() * pixelRatio, ScaledPictureCache::Fit::Inside);
+    if (scaled.isNull())
         return;
-    const QImage scaled
-        = picture.scaled(place.size() * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QSizeF shown = QSizeF(scaled.size()) / pixelRatio;
     painter.drawImage(QRectF(QPointF(place.left() + (place.width() - shown.width()) / 2,
                                  place.top() + (place.height() - shown.height()) / 2),

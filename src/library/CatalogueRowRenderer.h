@@ -25,6 +25,10 @@ public:
     bool hasDrawing(const QModelIndex &index) const;
     qsizetype drawingCount() const { return m_drawings.count(); }
 
+    // Has the pictures of every row of model made ahead, in the order of the rows, for a list drawn
+    // at pixelRatio.
+    void preparePictures(const QAbstractItemModel &model, qreal pixelRatio) const;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const final;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const final;
 
@@ -37,6 +41,10 @@ protected:
     virtual int cardGap() const;
     // What the row's drawing depends on: rows with equal keys share a drawing.
     virtual QString drawingKey(const QModelIndex &index) const = 0;
+    // The picture a row shows, a path of the install folder, and the size of its place; none by
+    // default.
+    virtual QString picturePath(const QModelIndex &index) const;
+    virtual QSize picturePlace() const;
     // Draws the row's content onto its card; row is the whole cell, from (0, 0).
     virtual void drawContent(QPainter &painter, const QRect &row, const QRectF &card,
         const QModelIndex &index, qreal pixelRatio) const = 0;
@@ -45,7 +53,8 @@ protected:
     // symbol's picture is that wide, an affirmation's row that high.
     static int sideForDpi(int dpiClass);
     // Draws a picture of the install folder fitted into place, keeping its shape, centred; a picture
-    // that cannot be read leaves its place empty. The catalogue's rows share one picture cache.
+    // that cannot be read leaves its place empty. The catalogue's rows share one cache of pictures
+    // at the size they are drawn, made ahead by preparePictures().
     static void drawPicture(QPainter &painter, const QRect &place, const QString &path, qreal pixelRatio);
 
 private:

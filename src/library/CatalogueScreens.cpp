@@ -8,13 +8,15 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
-#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "shell/ScreenNames.h"
 #include "widgets/ScrollingList.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -32,12 +34,14 @@ void CatalogueScreens::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::myAffirm, [] { return new MyAffirm; });
 }
 
-PictureCache &CatalogueScreens::pictureCache()
+ScaledPictureCache &CatalogueScreens::scaledPictures()
 {
     // The rows keep their drawings; the pictures are only needed while drawings are made, and the
-    // whole shipped catalogue of 128-pixel pictures takes about 12 MB.
-    static PictureCache s_pictures(24 * 1024 * 1024);
-    return s_pictures;
+    // whole shipped catalogue at 120 pixels takes about 11 MB.
+    static QPointer<ScaledPictureCache> s_pictures;
+    if (!s_pictures)
+        s_pictures = new ScaledPictureCache(24 * 1024 * 1024, QCoreApplication::instance());
+    return *s_pictures;
 }
 
 int CatalogueScreens::rowGap()

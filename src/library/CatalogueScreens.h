@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-class PictureCache;
+class ScaledPictureCache;
 class QAbstractItemDelegate;
 class QColor;
 class QFont;
@@ -23,8 +23,9 @@ public:
     // Registers SecondView, CategoryView, SymbolsView, Affirm and MyAffirm.
     static void registerAll(ViewNavigator &navigator);
 
-    // The decoded pictures of the catalogue's rows (symbols and category icons), shared by every list.
-    static PictureCache &pictureCache();
+    // The pictures of the catalogue's rows (symbols and category icons) at the size the rows show
+    // them, shared by every list and made ahead of scrolling.
+    static ScaledPictureCache &scaledPictures();
 
     // A list of the catalogue's screens: rows drawn by renderer, scrolled by the pixel and dragged by
     // a finger with momentum, no selection, no frame.

@@ -24,6 +24,11 @@ QRect CategoryItems::iconRect(const QRect &rect) const
     return QRect(rect.left() + inset + DeviceScreen::scaled(4), rect.top() + inset, IconSide, IconSide);
 }
 
+QString CategoryItems::picturePath(const QModelIndex &index) const
+{
+    return index.data(ImageRole).toString();
+}
+
 QString CategoryItems::drawingKey(const QModelIndex &index) const
 {
     return index.data(ImageRole).toString() + u'\n' + index.data().toString();

@@ -23,6 +23,8 @@ public:
 
 protected:
     int minimumCellWidth() const override { return IconSide * 3; }
+    QString picturePath(const QModelIndex &index) const override;
+    QSize picturePlace() const override { return { IconSide, IconSide }; }
     QString drawingKey(const QModelIndex &index) const override;
     void drawContent(QPainter &painter, const QRect &row, const QRectF &card, const QModelIndex &index,
         qreal pixelRatio) const override;

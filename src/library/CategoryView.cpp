@@ -114,6 +114,7 @@ void CategoryView::activate()
     m_backBtn->refreshLabel();
     fillList();
     fitCells();
+    m_renderer->preparePictures(*m_model, m_categoryList->viewport()->devicePixelRatioF());
 }
 
 void CategoryView::fillList()

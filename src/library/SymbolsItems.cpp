@@ -33,6 +33,11 @@ QString SymbolsItems::drawingKey(const QModelIndex &index) const
         + index.data(DescRole).toString();
 }
 
+QString SymbolsItems::picturePath(const QModelIndex &index) const
+{
+    return index.data(FileRole).toString();
+}
+
 QRect SymbolsItems::pictureRect(const QRect &rect) const
 {
     const int gap = CatalogueScreens::rowGap();

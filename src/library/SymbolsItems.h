@@ -25,6 +25,8 @@ public:
 
 protected:
     int minimumCellWidth() const override { return m_pictureWidth * 3; }
+    QString picturePath(const QModelIndex &index) const override;
+    QSize picturePlace() const override { return { m_pictureWidth, m_pictureWidth }; }
     QString drawingKey(const QModelIndex &index) const override;
     void drawContent(QPainter &painter, const QRect &row, const QRectF &card, const QModelIndex &index,
         qreal pixelRatio) const override;

@@ -23,13 +23,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The pictures of the menu, by their file names in the install folder's "icons/".
+const QString logoPicture = u"_114.png"_s;
+const QString exitPicture = u"exit.png"_s;
+const QString newBoardPicture = u"menu_new.png"_s;
+const QString templatesPicture = u"menu_templates.png"_s;
+const QString optionsPicture = u"options.png"_s;
+const QString helpPicture = u"help.png"_s;
+const QString otherAppsPicture = u"other_apps.png"_s;
+
+// The source of an icon, as the picture components name it.
+QString iconSource(const QString &fileName)
+{
+    return u"icons/"_s + fileName;
+}
+
 QPushButton *menuButton(QWidget *parent, const QString &objectName, const QString &textKey,
-    const QString &iconName, const QString &role)
+    const QString &picture, const QString &role)
 {
     auto *button = new QPushButton(Main::text(textKey), parent);
     button->setObjectName(objectName);
     button->setProperty("role", role);
-    button->setIcon(Theme::icon(iconName));
+    button->setIcon(Theme::icon(picture));
     const int side = DeviceScreen::scaled(34);
     button->setIconSize(QSize(side, side));
     button->setMinimumHeight(DeviceScreen::scaled(58));
@@ -39,14 +54,23 @@ QPushButton *menuButton(QWidget *parent, const QString &objectName, const QStrin
 
 } // namespace
 
-FirstView::FirstView()
+QStringList FirstView::pictures()
+{
+    QStringList sources;
+    for (const QString &picture : { logoPicture, exitPicture, newBoardPicture, templatesPicture,
+             optionsPicture, helpPicture, otherAppsPicture })
+        sources.append(iconSource(picture));
+    return sources;
+}
+
+FirstView::FirstView(QWidget *parent) : View(parent)
 {
     setObjectName(ScreenNames::firstView);
 
     m_exitBtn = new QPushButton(this);
     m_exitBtn->setObjectName(u"exitBtn"_s);
     m_exitBtn->setProperty("role", u"actionBar"_s);
-    m_exitBtn->setIcon(Theme::icon(u"exit.png"_s));
+    m_exitBtn->setIcon(Theme::icon(exitPicture));
     const int barIcon = DeviceScreen::scaled(26);
     m_exitBtn->setIconSize(QSize(barIcon, barIcon));
     m_exitBtn->setAccessibleName(Main::text(u"MENU_EXIT"_s));
@@ -69,7 +93,7 @@ FirstView::FirstView()
     menu->setSpacing(DeviceScreen::scaled(12));
 
     auto *logo = new BitmapImage(m_con->contentGroup());
-    logo->setSource(u"icons/_114.png"_s);
+    logo->setSource(iconSource(logoPicture));
     logo->setFixedSize(DeviceScreen::scaled(64), DeviceScreen::scaled(64));
     auto *name = new QLabel(Main::text(u"APP_NAME_ANDROID"_s), m_con->contentGroup());
     name->setObjectName(u"appName"_s);
@@ -91,13 +115,13 @@ FirstView::FirstView()
     menu->addSpacing(DeviceScreen::scaled(6));
 
     m_newBoard = menuButton(
-        m_con->contentGroup(), u"newBoardBtn"_s, u"MENU_NEW_BOARD"_s, u"menu_new.png"_s, u"primary"_s);
+        m_con->contentGroup(), u"newBoardBtn"_s, u"MENU_NEW_BOARD"_s, newBoardPicture, u"primary"_s);
     connect(m_newBoard, &QPushButton::clicked, this, [this] {
         Main::instance()->currTemplate.clear();
         navigator()->pushView(ScreenNames::secondView);
     });
     m_templates = menuButton(
-        m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, u"menu_templates.png"_s, QString());
+        m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, templatesPicture, QString());
     connect(m_templates, &QPushButton::clicked, this,
         [this] { navigator()->pushView(ScreenNames::templateView); });
     menu->addWidget(m_newBoard);
@@ -106,17 +130,17 @@ FirstView::FirstView()
 
     m_options = new ImageButton(m_con->contentGroup());
     m_options->setObjectName(u"optionsBtn"_s);
-    m_options->setSource(u"icons/options.png"_s);
+    m_options->setSource(iconSource(optionsPicture));
     connect(
         m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::optionsView); });
     m_help = new ImageButton(m_con->contentGroup());
     m_help->setObjectName(u"helpBtn"_s);
-    m_help->setSource(u"icons/help.png"_s);
+    m_help->setSource(iconSource(helpPicture));
     connect(
         m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::informationView); });
     m_otherApps = new ImageButton(m_con->contentGroup());
     m_otherApps->setObjectName(u"otherAppsBtn"_s);
-    m_otherApps->setSource(u"icons/other_apps.png"_s);
+    m_otherApps->setSource(iconSource(otherAppsPicture));
     connect(
         m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::advView); });
 

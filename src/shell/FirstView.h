@@ -2,6 +2,8 @@
 
 #include "platform/navigation/View.h"
 
+#include <QStringList>
+
 class ImageButton;
 class QPushButton;
 class SkinnableContainer;
@@ -13,7 +15,10 @@ class FirstView final : public View
     Q_OBJECT
 
 public:
-    FirstView();
+    explicit FirstView(QWidget *parent = nullptr);
+
+    // The pictures the menu shows, as sources of the install folder.
+    static QStringList pictures();
 
     void backKeyPressed(BackKeyEvent &event) override;
 

@@ -2,6 +2,7 @@
 
 #include "BoardElement.h"
 #include "CustomRuntimeDPIProvider.h"
+#include "FirstView.h"
 #include "MainWindow.h"
 #include "ScreenNames.h"
 #include "platform/device/Clock.h"
@@ -12,6 +13,7 @@
 #include "platform/navigation/SplashScreen.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/PictureLoader.h"
 #include "platform/storage/AsyncConnection.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/WorkingDatabase.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,8 +83,6 @@ Main::Main(const Settings &settings, QObject *parent)
     DeviceScreen::setDensity(settings.screenDensity);
     DeviceScreen::setApplicationDpi(CustomRuntimeDPIProvider().runtimeDPI());
 
-    const QString install = Storage::installDir();
-    FontLibrary::registerAppFonts(install);
     if (const auto bundle = Storage::installPath(LOCALE_DIR + u"/strings.properties"_s))
         m_stringsLoaded = m_strings.load(*bundle);
 
@@ -200,6 +201,17 @@ QString Main::helpScreen() const
 
 void Main::start(const ScreenCatalogue &catalogue)
 {
+    // The font set-up is the longest step before the window can be made: it runs on a thread of its
+    // own while the main database opens on another and the main menu's pictures are decoded here,
+    // and it has ended before any text is laid out.
+    const std::unique_ptr<QThread> fonts(
+        QThread::create([install = Storage::installDir()] { FontLibrary::registerAppFonts(install); }));
+    fonts->start();
+    applyEditionValues();
+    openMainDatabase();
+    for (const QString &picture : FirstView::pictures())
+        PictureLoader::shared().loadLocal(picture);
+    fonts->wait();
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setFont(Theme::font(16));
@@ -229,9 +241,6 @@ void Main::start(const ScreenCatalogue &catalogue)
             m_settings.splashMinimumMs);
     }
     m_window->show();
-
-    applyEditionValues();
-    openMainDatabase();
     // Added to the stage once the window has been shown; nothing waits for that.
     QMetaObject::invokeMethod(this, &Main::addedToStage, Qt::QueuedConnection);
 }
@@ -260,7 +269,8 @@ void Main::openMainDatabase()
                 qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
                 m_mainDatabaseFailed = true;
                 tellUser(text(u"DB_MAIN_FAILED"_s));
-                pushMainMenu();
+                // The failure may come before the window is made; the menu follows once it is.
+                QMetaObject::invokeMethod(this, &Main::pushMainMenu, Qt::QueuedConnection);
                 return;
             }
             if (result.outcome == WorkingDatabase::Outcome::Recovered) {
@@ -269,6 +279,9 @@ void Main::openMainDatabase()
                 tellUser(text(u"DB_MAIN_RESTORED"_s));
             }
             readSymbols();
+            // The main menu needs nothing of the catalogues: it is built while they are read.
+            if (m_window)
+                m_window->navigator()->prepareView(ScreenNames::firstView);
         });
 }
 

@@ -4,8 +4,8 @@
 #include "editor/ColorPicker.h"
 #include "platform/navigation/ActionBar.h"
 #include "platform/navigation/ViewNavigator.h"
-#include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "platform/storage/AsyncConnection.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
@@ -187,7 +187,7 @@ private slots:
         for (const QString &source : sources)
             QVERIFY(!renderer->drawing(source).isNull());
         QVERIFY(BackgroundItemRenderer::imageCache().count() > 0);
-        QVERIFY(BackgroundItemRenderer::imageCache().find(sources.last()).has_value());
+        QVERIFY(renderer->isPictureMade(sources.last()));
         // What the list shows is the row's picture: compare the middle of the first row with the file.
         const QRect first = view->bgList()->visualRect(view->bgList()->model()->index(0, 0));
         const QImage shown = view->bgList()->viewport()->grab().toImage();

@@ -87,6 +87,8 @@ private slots:
         QVERIFY(!editor->selected());
 
         QCOMPARE(m_fixture->device().galleryNames, QStringList { fileName });
+        // The gallery is handed the saved file, to copy rather than encode again.
+        QCOMPARE(m_fixture->device().gallerySavedFiles, QStringList { path });
     }
 
     void aSecondSaveMakesASecondFile()

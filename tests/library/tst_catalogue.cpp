@@ -9,8 +9,8 @@
 #include "library/SymbolsView.h"
 #include "platform/navigation/ActionBar.h"
 #include "platform/navigation/ViewNavigator.h"
-#include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
@@ -197,6 +197,14 @@ private slots:
         QFETCH(QString, query);
         QFETCH(Indexes, found);
         QCOMPARE(CatalogueQuery::searchSymbols(searchCatalogue(), query), found);
+        // The matcher over the prepared texts finds the same records.
+        Indexes matched;
+        const QList<CatalogueSymbol> records = searchCatalogue();
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (CatalogueQuery::textHolds(CatalogueQuery::searchedText(records.at(i)), query.toLower()))
+                matched.append(i);
+        }
+        QCOMPARE(matched, found);
     }
 
     void affirmationSearch_data()
@@ -584,7 +592,8 @@ private slots:
         const QModelIndex first = list->model()->index(0, 0);
         QVERIFY(view->renderer()->hasDrawing(first));
         const QString file = first.data(SymbolsItems::FileRole).toString();
-        QVERIFY(CatalogueScreens::pictureCache().find(file).has_value());
+        const QSize shownSize = view->renderer()->pictureRect(list->visualRect(first)).size();
+        QVERIFY(CatalogueScreens::scaledPictures().isMade(file, shownSize, ScaledPictureCache::Fit::Inside));
         // Drawn twice, a row is the same bitmap: the second time it is copied, not drawn.
         QCOMPARE(view->renderer()->drawing(first).cacheKey(), view->renderer()->drawing(first).cacheKey());
         // What the list shows at the picture's middle is the picture's middle.

@@ -72,6 +72,19 @@ private slots:
         QCOMPARE(count(storage + u"/db/user.db"_s, u"records"_s), 1);
     }
 
+    // A start needs neither the sound nor the network module: the app shows its menu without them,
+    // and does not even look for them.
+    void startsWithoutLoadingItsModules()
+    {
+        QTemporaryDir home;
+        writeConfig(home.path());
+        const QString empty = home.filePath(u"no-modules"_s);
+        QVERIFY(QDir().mkpath(empty));
+        const Run run = runApp(home.path(), home.filePath(u"data"_s), QString(), empty);
+        QVERIFY2(run.ready(), run.errors.constData());
+        QVERIFY2(!run.errors.contains("module"), run.errors.constData());
+    }
+
     // Without its texts the app would show raw keys and look for the user's databases under wrong
     // names; it says why on stderr and does not start.
     void refusesToStartWithoutItsTexts_data()
@@ -140,14 +153,18 @@ private slots:
 
 private:
     // Runs the app on the configuration in home and the storage in data; on the install folder
-    // assets when given, else on the one beside it.
-    Run runApp(const QString &home, const QString &data, const QString &assets = QString())
+    // assets when given, else on the one beside it; with its modules looked for in modules when
+    // given.
+    Run runApp(const QString &home, const QString &data, const QString &assets = QString(),
+        const QString &modules = QString())
     {
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.insert(u"XDG_DATA_HOME"_s, data);
         environment.insert(u"QUENTARO_CONFIG"_s, home + u"/quentaro.ini"_s);
+        if (!modules.isEmpty())
+            environment.insert(u"QUENTARO_MODULES"_s, modules);
         if (assets.isEmpty())
             environment.remove(u"QUENTARO_ASSETS"_s);
         else

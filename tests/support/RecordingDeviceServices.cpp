@@ -6,10 +6,12 @@ bool RecordingDeviceServices::openUrl(const QString &url)
     return true;
 }
 
-void RecordingDeviceServices::addToGallery(const QImage &picture, const QString &fileName)
+void RecordingDeviceServices::addToGallery(
+    const QImage &picture, const QString &fileName, const QString &savedFile)
 {
     galleryPictures.append(picture);
     galleryNames.append(fileName);
+    gallerySavedFiles.append(savedFile);
 }
 
 void RecordingDeviceServices::exitApplication()

@@ -13,11 +13,12 @@ public:
     bool openUrl(const QString &url) override;
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
-    void addToGallery(const QImage &picture, const QString &fileName) override;
+    void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
     bool galleryAvailable = true;
     QList<QImage> galleryPictures;
+    QStringList gallerySavedFiles;
     QStringList galleryNames;
 };

@@ -43,10 +43,15 @@ bool DeviceServices::canAddToGallery() const
     return QFileInfo(folder).isWritable();
 }
 
-void DeviceServices::addToGallery(const QImage &picture, const QString &fileName)
+void DeviceServices::addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile)
 {
     const QString target = galleryFolder() + u'/' + fileName;
-    // Encoding takes a while and nobody waits for it.
+    // Writing takes a while and nobody waits for it.
+    if (!savedFile.isEmpty()) {
+        QThreadPool::globalInstance()->start(
+            [savedFile, target] { FileWriter::copyFile(savedFile, target); });
+        return;
+    }
     QThreadPool::globalInstance()->start(
         [picture, target] { FileWriter::writePicture(target, picture, "JPEG", 90); });
 }

@@ -21,8 +21,10 @@ public:
     // Whether pictures can be added to the device's gallery (on a desktop: the user's Pictures folder
     // can be written).
     virtual bool canAddToGallery() const;
-    // Adds picture to the gallery under fileName; the outcome is not reported.
-    virtual void addToGallery(const QImage &picture, const QString &fileName);
+    // Adds picture to the gallery under fileName; the outcome is not reported. savedFile, when given,
+    // is the picture already encoded as a file of its own, which the desktop's gallery copies
+    // rather than encoding the picture again.
+    virtual void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile = {});
     // The folder the desktop's gallery keeps the app's pictures in.
     static QString galleryFolder();
 

@@ -1,14 +1,17 @@
 #include "Theme.h"
 
 #include "DeviceScreen.h"
-#include "platform/storage/Storage.h"
+#include "platform/pictures/PictureLoader.h"
 #include "platform/text/FontLibrary.h"
+
+#include <QPixmap>
 
 using namespace Qt::Literals::StringLiterals;
 
 QIcon Theme::icon(const QString &fileName)
 {
-    return QIcon(Storage::installPath(u"icons/"_s + fileName).value_or(QString()));
+    const QImage picture = PictureLoader::shared().loadLocal(u"icons/"_s + fileName);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QFont Theme::font(double pixelsAt160, bool bold)

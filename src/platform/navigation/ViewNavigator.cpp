@@ -28,6 +28,11 @@ ViewNavigator::~ViewNavigator()
 
 void ViewNavigator::registerView(const QString &name, Factory factory)
 {
+    m_factories.insert(name, [factory = std::move(factory)](QWidget *) { return factory(); });
+}
+
+void ViewNavigator::registerView(const QString &name, HostedFactory factory)
+{
     m_factories.insert(name, std::move(factory));
 }
 
@@ -43,6 +48,20 @@ void ViewNavigator::pushView(const QString &name, const QVariant &data)
         m_entries.append(Entry { name, data, nullptr });
         activateTop();
     });
+}
+
+void ViewNavigator::prepareView(const QString &name)
+{
+    if (!m_factories.contains(name) || m_prepared.value(name))
+        return;
+    QWidget *host = m_stack->parentWidget();
+    View *view = m_factories.value(name)(host);
+    view->setParent(host);
+    view->resize(host->size());
+    view->ensurePolished();
+    if (view->layout())
+        view->layout()->activate();
+    m_prepared.insert(name, view);
 }
 
 void ViewNavigator::popView()
@@ -73,7 +92,8 @@ void ViewNavigator::run(std::function<void()> operation)
 
 View *ViewNavigator::create(Entry &entry)
 {
-    View *view = m_factories.value(entry.name)();
+    QPointer<View> prepared = entry.data.isValid() ? nullptr : m_prepared.take(entry.name);
+    View *view = prepared ? prepared.data() : m_factories.value(entry.name)(m_stack->parentWidget());
     view->m_viewName = entry.name;
     view->m_navigator = this;
     view->setData(entry.data);

@@ -23,16 +23,24 @@ class ViewNavigator final : public QWidget
 
 public:
     using Factory = std::function<View *()>;
+    // Builds its view straight into host, the widget the navigator shows views in, so that a view
+    // that is costly to build is not moved into it afterwards.
+    using HostedFactory = std::function<View *(QWidget *host)>;
 
     explicit ViewNavigator(QWidget *parent = nullptr);
     ~ViewNavigator() override;
 
     // Registers (or replaces) the factory of a view name.
     void registerView(const QString &name, Factory factory);
+    void registerView(const QString &name, HostedFactory factory);
     bool isRegistered(const QString &name) const { return m_factories.contains(name); }
 
     // data is the request record (a QVariantMap), or an invalid QVariant for none.
     void pushView(const QString &name, const QVariant &data = QVariant());
+    // Builds the view of a name ahead, hidden, laid out at the navigator's size, for the next push of
+    // that name without a request: a view that is costly to build is made while the app waits for
+    // something else, and its push only shows it.
+    void prepareView(const QString &name);
     // Removes the top view; the last view stays.
     void popView();
 
@@ -67,7 +75,8 @@ private:
     void destroy(View *view);
     void refreshActionBar();
 
-    QHash<QString, Factory> m_factories;
+    QHash<QString, HostedFactory> m_factories;
+    QHash<QString, QPointer<View>> m_prepared;
     QList<Entry> m_entries;
     ActionBar *m_actionBar = nullptr;
     QStackedLayout *m_stack = nullptr;

@@ -9,9 +9,7 @@
 #include <functional>
 #include <utility>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+class HttpTransport;
 
 // The most a request takes from its reply: the bytes of its body, and the time from the start of the
 // request to the reply's last byte. A reply that passes either is a failed request.
@@ -44,7 +42,8 @@ struct HttpReply
 //
 // Every request states the bound of its reply, one of those below as a rule. The body is read as it
 // comes and the request is ended as soon as it passes the bound, so a huge or endless reply never
-// takes more memory than its bound.
+// takes more memory than its bound. The requests go through the app's network module (HttpTransport),
+// loaded with the first request of the run.
 class HttpClient final : public QObject
 {
     Q_OBJECT
@@ -78,8 +77,11 @@ public:
     static QByteArray encodeForm(const FormFields &fields);
 
 private:
-    QNetworkRequest request(const QUrl &url) const;
-    void track(QNetworkReply *reply, const ReplyBound &bound, QObject *receiver, Handler handler);
+    // The network module's transport, made with the first request; null when it cannot be loaded.
+    HttpTransport *transport();
+    // Fails a request that cannot be sent, later, as a request to an unreachable server fails.
+    void unsent(QObject *receiver, Handler handler);
 
-    QNetworkAccessManager *m_network = nullptr;
+    HttpTransport *m_transport = nullptr;
+    bool m_transportTried = false;
 };

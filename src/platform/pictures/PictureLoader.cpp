@@ -10,6 +10,43 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The decoder a file's name promises; empty when the name promises none.
+QByteArray namedFormat(const QString &file)
+{
+    if (file.endsWith(u".png", Qt::CaseInsensitive))
+        return "png";
+    if (file.endsWith(u".jpg", Qt::CaseInsensitive) || file.endsWith(u".jpeg", Qt::CaseInsensitive))
+        return "jpeg";
+    return {};
+}
+
+// The app's own icons, the install folder's "icons/", are decoded once for the whole run: they never
+// change while it runs, and the same few show on many screens.
+bool isShippedIcon(const QString &source)
+{
+    return source.startsWith(u"icons/") || source.startsWith(u"/icons/");
+}
+
+PictureCache &shippedIcons()
+{
+    static PictureCache icons(16 * 1024 * 1024);
+    return icons;
+}
+
+QImage read(const QString &file, const QByteArray &format)
+{
+    QImageReader reader(file, format);
+    // With a format named, a reader that may detect formats still asks every plugin whether it
+    // reads that format, which loads them all.
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
 PictureLoader::PictureLoader(QObject *parent) : QObject(parent)
 { }
 
@@ -49,6 +86,8 @@ std::optional<QString> PictureLoader::localFile(const QString &source)
 
 QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
 {
+    if (!cache && isShippedIcon(source))
+        cache = &shippedIcons();
     if (cache) {
         if (const auto cached = cache->find(source))
             return *cached;
@@ -56,12 +95,27 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     const auto file = localFile(source);
     if (!file)
         return {};
-    QImageReader reader(*file);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = decodeFile(*file);
     if (cache)
         cache->insert(source, picture);
     return picture;
+}
+
+QImage PictureLoader::decodeFile(const QString &file)
+{
+    const QByteArray format = namedFormat(file);
+    QImage picture = read(file, format);
+    if (picture.isNull() && !format.isEmpty())
+        picture = read(file, QByteArray());
+    return picture;
+}
+
+QImage PictureLoader::forDrawing(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    return picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 void PictureLoader::load(const QString &source, PictureCache *cache, QObject *receiver, Handler handler)

@@ -35,8 +35,18 @@ public:
     // their folder.
     static std::optional<QString> localFile(const QString &source);
 
-    // Decodes a local source at once (through the cache when one is given); a null picture when the
-    // source is not local or cannot be decoded.
+    // Decodes a picture file. A name ending in ".png" or ".jpg" is read with that decoder alone, not
+    // by probing every image plugin the system has; should the content be of another kind, the
+    // content decides. A null picture when the file cannot be decoded.
+    static QImage decodeFile(const QString &file);
+
+    // picture in the form the screen and the board draw fastest: with its alpha premultiplied, or
+    // without an alpha channel where it has none. The pixels drawn stay the same.
+    static QImage forDrawing(const QImage &picture);
+
+    // Decodes a local source at once (through the cache when one is given; the app's icons always
+    // go through one of their own); a null picture when the source is not local or cannot be
+    // decoded.
     QImage loadLocal(const QString &source, PictureCache *cache = nullptr);
 
     // Loads any source. The handler gets the picture, or a null one on failure. For a cached or local

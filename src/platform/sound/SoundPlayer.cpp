@@ -1,12 +1,10 @@
 #include "SoundPlayer.h"
 
+#include "SoundSystem.h"
 #include "platform/storage/StorageUrl.h"
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 { }
@@ -25,25 +23,17 @@ std::optional<QString> SoundPlayer::fileFor(const QString &url)
 bool SoundPlayer::play(const QString &url)
 {
     const std::optional<QString> file = fileFor(url);
-    if (!file || !QFileInfo(*file).isFile()) {
+    SoundSystem *system = file && QFileInfo(*file).isFile() ? SoundSystem::instance() : nullptr;
+    if (!system) {
         // Reported later, as a sound that does not decode is.
         QMetaObject::invokeMethod(this, &SoundPlayer::failed, Qt::QueuedConnection);
         return false;
     }
-    auto *player = new QMediaPlayer(this);
-    player->setAudioOutput(new QAudioOutput(player));
-    connect(
-        player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia)
-                reachedEnd(player);
-            else if (status == QMediaPlayer::InvalidMedia)
-                broke(player);
-        });
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player] { broke(player); });
-    m_playbacks.append(player);
-    m_current = player;
-    player->setSource(QUrl::fromLocalFile(*file));
-    player->play();
+    SoundPlayback *playback = system->play(
+        *file, this, [this](SoundPlayback *ended) { reachedEnd(ended); },
+        [this](SoundPlayback *broken) { broke(broken); });
+    m_playbacks.append(playback);
+    m_current = playback;
     return true;
 }
 
@@ -65,29 +55,28 @@ int SoundPlayer::playbackCount() const
     return int(m_playbacks.size());
 }
 
-void SoundPlayer::reachedEnd(QMediaPlayer *player)
+void SoundPlayer::reachedEnd(SoundPlayback *playback)
 {
-    if (!m_playbacks.contains(player))
+    if (!m_playbacks.contains(playback))
         return;
-    finish(player);
+    finish(playback);
     stop();
     emit ended();
 }
 
-void SoundPlayer::broke(QMediaPlayer *player)
+void SoundPlayer::broke(SoundPlayback *playback)
 {
-    if (!m_playbacks.contains(player))
+    if (!m_playbacks.contains(playback))
         return;
-    finish(player);
+    finish(playback);
     emit failed();
 }
 
-void SoundPlayer::finish(QMediaPlayer *player)
+void SoundPlayer::finish(SoundPlayback *playback)
 {
-    m_playbacks.removeOne(player);
-    if (player == m_current)
+    m_playbacks.removeOne(playback);
+    if (playback == m_current)
         m_current = nullptr;
-    player->disconnect(this);
-    // A player may be let go from within its own signals; it goes once they have returned.
-    player->deleteLater();
+    // A playback may be let go from within its own signals; it goes once they have returned.
+    playback->deleteLater();
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QMediaPlayer;
+class SoundPlayback;
 
 // Plays sound files (the voice records) to the default audio output. Each play() starts a new
 // playback that becomes the current one; a playback still running is not stopped by a newer one and
@@ -43,11 +43,11 @@ signals:
     void failed();
 
 private:
-    void reachedEnd(QMediaPlayer *player);
-    void broke(QMediaPlayer *player);
-    void finish(QMediaPlayer *player);
+    void reachedEnd(SoundPlayback *playback);
+    void broke(SoundPlayback *playback);
+    void finish(SoundPlayback *playback);
 
     // The playbacks still running, oldest first; the current one, when there is one, is the last.
-    QList<QMediaPlayer *> m_playbacks;
-    QMediaPlayer *m_current = nullptr;
+    QList<SoundPlayback *> m_playbacks;
+    SoundPlayback *m_current = nullptr;
 };

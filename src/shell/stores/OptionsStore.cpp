@@ -40,6 +40,12 @@ void OptionsStore::setBackgroundColor(const QString &color, QObject *receiver, c
         receiver, [done](const SqlResult &result) { done(result.ok); });
 }
 
+void OptionsStore::showBackground(const QString &picture, const QString &color)
+{
+    m_row.bgImage = picture;
+    m_row.bgColor = color;
+}
+
 void OptionsStore::setLastVisit(const QString &stamp)
 {
     m_row.LAST_VISIT = stamp;

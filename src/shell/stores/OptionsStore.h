@@ -39,6 +39,9 @@ public:
     // the picture; or a colour (decimal digits), which takes the picture away.
     void setBackgroundPicture(const QString &source, QObject *receiver, const Done &done);
     void setBackgroundColor(const QString &color, QObject *receiver, const Done &done);
+    // The background of a board opened from a template or the gallery: shown for this run only, the
+    // row keeps the user's own choice.
+    void showBackground(const QString &picture, const QString &color);
     // The stamp of the last daily offer.
     void setLastVisit(const QString &stamp);
     // The guidelines ("yes" shows them) and the crop-area mode ("sq" or "cl") for this run only.

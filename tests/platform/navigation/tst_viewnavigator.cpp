@@ -96,6 +96,56 @@ private slots:
         QCOMPARE(first->viewName(), u"Kept"_s);
     }
 
+    // A view may be built straight into the navigator, and is then shown and activated the same way.
+    void aHostedViewIsBuiltInsideTheNavigator()
+    {
+        QWidget *parentAtBirth = nullptr;
+        m_navigator->registerView(u"Hosted"_s, [&parentAtBirth](QWidget *host) {
+            auto *view = new ProbeView(View::Lifetime::KeptWhileCovered);
+            view->setParent(host);
+            parentAtBirth = view->parentWidget();
+            return view;
+        });
+        m_navigator->pushView(u"Hosted"_s);
+        View *view = m_navigator->activeView();
+        QVERIFY(view);
+        QVERIFY(parentAtBirth);
+        QVERIFY(m_navigator->isAncestorOf(parentAtBirth));
+        QCOMPARE(view->parentWidget(), parentAtBirth);
+        QVERIFY(view->isVisible());
+        QCOMPARE(probe(view)->activations, 1);
+        QCOMPARE(view->viewName(), u"Hosted"_s);
+    }
+
+    // A view built ahead stays hidden and inactive until its push, which shows that very view; a push
+    // with a request, or a later one, builds its own.
+    void aPreparedViewIsTheOneTheNextPushShows()
+    {
+        m_navigator->prepareView(u"Kept"_s);
+        QCOMPARE(g_created, 1);
+        QCOMPARE(m_navigator->length(), 0);
+        const QList<ProbeView *> built = m_navigator->findChildren<ProbeView *>();
+        QCOMPARE(built.size(), 1);
+        ProbeView *prepared = built.first();
+        QVERIFY(!prepared->isVisible());
+        QCOMPARE(prepared->activations, 0);
+        // Asked again before its push, nothing more is built.
+        m_navigator->prepareView(u"Kept"_s);
+        QCOMPARE(g_created, 1);
+
+        m_navigator->pushView(u"Kept"_s, QVariantMap { { u"tip"_s, u"newAff"_s } });
+        QVERIFY(m_navigator->activeView() != prepared);
+        QCOMPARE(g_created, 2);
+        m_navigator->pushView(u"Kept"_s);
+        QCOMPARE(m_navigator->activeView(), prepared);
+        QCOMPARE(g_created, 2);
+        QVERIFY(prepared->isVisible());
+        QCOMPARE(prepared->activations, 1);
+        QCOMPARE(prepared->viewName(), u"Kept"_s);
+        m_navigator->pushView(u"Kept"_s);
+        QCOMPARE(g_created, 3);
+    }
+
     void popShowsTheKeptViewAgainAndActivatesIt()
     {
         m_navigator->pushView(u"Kept"_s, QVariantMap { { u"tip"_s, u"newSymbol"_s } });

@@ -2,6 +2,7 @@
 #include "platform/pictures/BitmapImage.h"
 #include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PictureLoader.h"
+#include "platform/pictures/ScaledPictureCache.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageUrl.h"
 #include "support/FakeHttpServer.h"
@@ -80,6 +81,44 @@ private slots:
         image.setSource(source);
         QCOMPARE(ready.count(), 1);
         QCOMPARE(QSize(image.sourceWidth(), image.sourceHeight()), size);
+    }
+
+    // The app's icons are decoded once for the whole run and shared; other pictures are read anew.
+    void theIconsAreDecodedOnce()
+    {
+        const QImage first = PictureLoader::shared().loadLocal(u"icons/help.png"_s);
+        QVERIFY(!first.isNull());
+        QCOMPARE(PictureLoader::shared().loadLocal(u"icons/help.png"_s).cacheKey(), first.cacheKey());
+        QCOMPARE(PictureLoader::shared().loadLocal(u"/icons/help.png"_s).size(), first.size());
+        const QImage background = PictureLoader::shared().loadLocal(u"en/bg/1.jpg"_s);
+        QVERIFY(!background.isNull());
+        QVERIFY(PictureLoader::shared().loadLocal(u"en/bg/1.jpg"_s).cacheKey() != background.cacheKey());
+    }
+
+    // A file's name names its decoder, but a file whose content is of another kind still decodes.
+    void theContentDecidesWhenTheNameIsWrong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG named .png") << u"right.png"_s << QByteArray("PNG");
+        QTest::newRow("JPEG named .png") << u"jpeg.png"_s << QByteArray("JPEG");
+        QTest::newRow("PNG named .jpg") << u"png.jpg"_s << QByteArray("PNG");
+        QTest::newRow("PNG named .JPEG") << u"png.JPEG"_s << QByteArray("PNG");
+        QTest::newRow("PNG without a suffix") << u"nosuffix"_s << QByteArray("PNG");
+    }
+    void theContentDecidesWhenTheNameIsWrong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QImage written(16, 9, QImage::Format_RGB32);
+        written.fill(Qt::red);
+        const QString file = Storage::storageDir() + u'/' + name;
+        QVERIFY(written.save(file, format.constData()));
+        const QImage read = PictureLoader::decodeFile(file);
+        QCOMPARE(read.size(), QSize(16, 9));
+        QVERIFY(qAbs(read.pixelColor(8, 4).red() - 255) < 8);
+        QCOMPARE(
+            PictureLoader::shared().loadLocal(QUrl::fromLocalFile(file).toString()).size(), QSize(16, 9));
     }
 
     void aWebPictureLoadsOnceForAllWhoShareTheCache()
@@ -187,6 +226,65 @@ private slots:
         delete image;
         QTRY_COMPARE(m_server.requests.size(), 1);
         QTest::qWait(100);
+    }
+
+    // Pictures made ahead on worker threads are exactly those made on the spot.
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("made");
+        const int inside = int(ScaledPictureCache::Fit::Inside);
+        const int cover = int(ScaledPictureCache::Fit::Cover);
+        QTest::newRow("icon inside") << u"icons/_114.png"_s << QSize(64, 40) << inside << QSize(40, 40);
+        QTest::newRow("background inside")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << inside << QSize(200, 150);
+        QTest::newRow("background covering")
+            << u"en/bg/3.jpg"_s << QSize(200, 200) << cover << QSize(266, 200);
+    }
+    void scaledPicturesMadeAheadAreThoseMadeAtOnce()
+    {
+        QFETCH(QString, source);
+        QFETCH(QSize, pixels);
+        QFETCH(int, fit);
+        QFETCH(QSize, made);
+        const auto how = ScaledPictureCache::Fit(fit);
+        ScaledPictureCache ahead(8 * 1024 * 1024);
+        QSignalSpy ready(&ahead, &ScaledPictureCache::made);
+        ahead.prepare(source, pixels, how);
+        // Asked twice, it is made once.
+        ahead.prepare(source, pixels, how);
+        QVERIFY(ready.wait());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().first().toString(), source);
+        QVERIFY(ahead.isMade(source, pixels, how));
+        QVERIFY(!ahead.isMade(source, pixels + QSize(1, 1), how));
+
+        ScaledPictureCache atOnce(8 * 1024 * 1024);
+        const QImage expected = atOnce.picture(source, pixels, how);
+        QCOMPARE(expected.size(), made);
+        QCOMPARE(ahead.picture(source, pixels, how), expected);
+        const QImage direct = PictureLoader::shared().loadLocal(source).scaled(pixels,
+            how == ScaledPictureCache::Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+            Qt::SmoothTransformation);
+        QCOMPARE(expected, direct);
+
+        ahead.clear();
+        QCOMPARE(ahead.count(), 0);
+        QVERIFY(!ahead.isMade(source, pixels, how));
+    }
+
+    void aScaledPictureThatCannotBeMadeIsNull()
+    {
+        ScaledPictureCache pictures(1024 * 1024);
+        QSignalSpy ready(&pictures, &ScaledPictureCache::made);
+        pictures.prepare(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside);
+        QVERIFY(ready.wait());
+        QVERIFY(
+            pictures.picture(u"en/bg/999.jpg"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
+        QVERIFY(
+            pictures.picture(u"../../etc/passwd"_s, QSize(10, 10), ScaledPictureCache::Fit::Inside).isNull());
     }
 
     void theCacheKeepsWithinItsBudget()

@@ -178,6 +178,19 @@ private slots:
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(filesIn(gallery), QStringList { u"small.jpg"_s });
         QCOMPARE(QImageReader(gallery + u"/small.jpg"_s).read().size(), QSize(40, 40));
+
+        // A picture saved already is copied as it is, and a copy that does not fit leaves nothing.
+        const QString bigSaved = m_dir->filePath(u"big-saved.jpg"_s);
+        const QString smallSaved = m_dir->filePath(u"small-saved.jpg"_s);
+        QVERIFY(FileWriter::writeFile(bigSaved, jpeg(noise(300))));
+        QVERIFY(FileWriter::writeFile(smallSaved, jpeg(noise(30))));
+        device.addToGallery(QImage(), u"big-copy.jpg"_s, bigSaved);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(filesIn(gallery), QStringList { u"small.jpg"_s });
+        device.addToGallery(QImage(), u"small-copy.jpg"_s, smallSaved);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(filesIn(gallery), (QStringList { u"small-copy.jpg"_s, u"small.jpg"_s }));
+        QCOMPARE(contentOf(gallery + u"/small-copy.jpg"_s), contentOf(smallSaved));
     }
 
 private:
