@@ -2,6 +2,7 @@
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/pictures/BitmapImage.h"
+#include "platform/popups/PopUpContainer.h"
 #include "shell/InfornationView1.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
@@ -38,6 +39,8 @@ private slots:
         const QVariant none;
         const QVariant text
             = QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, u"I am grateful"_s } };
+        const QVariant saved = QVariantMap { { u"fileName"_s, u"board.jpg"_s }, { u"url"_s, QString() },
+            { u"nativePath"_s, QString() } };
         for (const QString &os : { u"android"_s, u"ios"_s }) {
             const QByteArray edition = os.toUtf8();
             const auto row = [&](const char *name) -> QTestData & {
@@ -62,6 +65,15 @@ private slots:
                              << QString() << false << -1;
             row("other apps") << os << u"AdvView"_s << none << QString() << false << -1;
             row("share") << os << u"ShareItView"_s << none << QString() << true << -1;
+            row("templates menu") << os << u"TemplateView"_s << none << QString() << true << -1;
+            row("template list") << os << u"OpenListView"_s
+                                 << QVariant(QVariantMap { { u"type"_s, u"global"_s } }) << QString() << true
+                                 << 6;
+            row("after save") << os << u"SaveTemplateView"_s << saved << QString() << true << 5;
+            row("template form") << os << u"SaveFieldView"_s
+                                 << QVariant(
+                                        QVariantMap { { u"image"_s, QString() }, { u"info"_s, u"new"_s } })
+                                 << QString() << true << 5;
         }
     }
     void backAndHelp()
@@ -78,6 +90,14 @@ private slots:
             QVERIFY(m_fixture->execute(prepare));
         View *view = m_fixture->open(screen, request);
         QCOMPARE(view->viewName(), screen);
+        // A message the screen opens as it shows (the after-save screen's congratulation) is read
+        // and closed first, each time.
+        const auto readMessage = [] {
+            if (PopUpContainer *message = PopUpContainer::topOpen())
+                message->close();
+            return QTest::qWaitFor([] { return !PopUpContainer::topOpen(); });
+        };
+        QVERIFY(readMessage());
 
         // Both buttons sit in the shared action bar while their screen shows.
         ActionBar *bar = m_fixture->navigator()->actionBar();
@@ -98,6 +118,7 @@ private slots:
             QVERIFY(page->img()->isLoaded());
             m_fixture->navigator()->popView();
             QCOMPARE(m_fixture->topName(), screen);
+            QVERIFY(readMessage());
         }
 
         auto *back = bar->findChild<BackButton *>();
