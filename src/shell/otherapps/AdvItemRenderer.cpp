@@ -125,9 +125,13 @@ void AdvItemRenderer::paint(
         painter->setBrush(QColor(0x33, 0x41, 0x55));
         painter->drawPath(rounded);
     } else {
+        // Every icon gets the rounded corners of the app's own, whatever shape the feed sends.
+        painter->save();
+        painter->setClipPath(rounded);
         const QSizeF fitted = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
         painter->drawImage(
             QRectF(iconBox.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted), picture);
+        painter->restore();
     }
 
     const qreal arrowSide = DeviceScreen::scaled(22);
