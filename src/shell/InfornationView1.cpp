@@ -160,6 +160,7 @@ void InfornationView1::activate()
     const Main *app = Main::instance();
     const QVariant page = request().value(HelpButton::pageKey);
     setTitle(Main::text(titleKey(page, app->isIosEdition())));
+    m_img->setAccessibleName(title());
     m_backBtn->refreshLabel();
     m_img->setSource(picturePath(page, app->LOCALE_DIR));
 
