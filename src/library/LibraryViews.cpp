@@ -4,11 +4,15 @@
 #include "StartView.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/ScreenNames.h"
+#include "voice/RecordView.h"
+#include "voice/RecordsList.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 void LibraryViews::registerAll(ViewNavigator &navigator)
 {
     navigator.registerView(ScreenNames::startView, [] { return new StartView; });
+    navigator.registerView(ScreenNames::recordsList, [] { return new RecordsList; });
+    navigator.registerView(ScreenNames::recordView, [] { return new RecordView; });
     CatalogueScreens::registerAll(navigator);
 }

@@ -6,6 +6,7 @@
 #include "platform/text/LocalizedStrings.h"
 #include "stores/OptionsStore.h"
 #include "stores/OwnTextsStore.h"
+#include "stores/RecordsStore.h"
 #include "widgets/ScreenHost.h"
 
 #include <QImage>
@@ -80,9 +81,11 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // The options row and the own texts, each kept in memory together with its table.
+    // The options row, the own texts and the voice records, each kept in memory together with its
+    // table.
     OptionsStore &options() const { return *m_options; }
     OwnTextsStore &ownTexts() const { return *m_ownTexts; }
+    RecordsStore &records() const { return *m_records; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OptionsStore> m_options;
     std::unique_ptr<OwnTextsStore> m_ownTexts;
+    std::unique_ptr<RecordsStore> m_records;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;

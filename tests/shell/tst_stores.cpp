@@ -15,10 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The rows of a table as another program reads them, in the order of their ids.
-QList<QVariantMap> tableRows(const QString &select)
+QList<QVariantMap> tableRows(const QString &select, const QSqlDatabase &database = AppFixture::mainDatabase())
 {
     QList<QVariantMap> rows;
-    QSqlQuery query(select, AppFixture::mainDatabase());
+    QSqlQuery query(select, database);
     while (query.next()) {
         QVariantMap row;
         for (int column = 0; column < query.record().count(); ++column)
@@ -105,6 +105,47 @@ private slots:
         texts.read(&m_fixture->app(), notRead.done());
         QCOMPARE(notRead.wait(), false);
         QCOMPARE(texts.rows(), before);
+    }
+
+    void recordsKeepMemoryAndTableTogether()
+    {
+        QTRY_VERIFY(m_fixture->app().userDatabaseReady());
+        RecordsStore &records = m_fixture->app().records();
+        const auto table = [] {
+            return tableRows(u"SELECT id, name, url FROM records ORDER BY id"_s, AppFixture::userDatabase());
+        };
+        Answer added;
+        records.add(u"Morning"_s, u"app-storage:/records/myVoice1.mp3"_s, &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        Answer addedTwice;
+        records.add(
+            u"It's \"me\""_s, u"app-storage:/records/myVoice2.mp3"_s, &m_fixture->app(), addedTwice.done());
+        QCOMPARE(addedTwice.wait(), true);
+        QCOMPARE(records.rows(), table());
+        QCOMPARE(records.rows().size(), 2);
+        QCOMPARE(records.rows().last().value(u"name"_s), u"It's \"me\""_s);
+
+        Answer read;
+        records.read(&m_fixture->app(), read.done());
+        QCOMPARE(read.wait(), true);
+        QCOMPARE(records.rows(), table());
+
+        Answer removed;
+        records.remove(records.rows().first().value(u"id"_s), &m_fixture->app(), removed.done());
+        QCOMPARE(removed.wait(), true);
+        QCOMPARE(records.rows(), table());
+        QCOMPARE(records.rows().size(), 1);
+
+        // A change the database refuses leaves memory as it was.
+        QSqlQuery(u"DROP TABLE records"_s, AppFixture::userDatabase());
+        const QList<QVariantMap> before = records.rows();
+        Answer refused;
+        records.add(u"Lost"_s, u"app-storage:/records/myVoice3.mp3"_s, &m_fixture->app(), refused.done());
+        QCOMPARE(refused.wait(), false);
+        Answer notRead;
+        records.read(&m_fixture->app(), notRead.done());
+        QCOMPARE(notRead.wait(), false);
+        QCOMPARE(records.rows(), before);
     }
 
     void theBackgroundShowsAtOnceAndIsKeptInTheRow_data()

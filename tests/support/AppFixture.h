@@ -53,9 +53,13 @@ public:
     bool activateWindow();
     // Runs statement on the app's main connection and waits for it; true once it ran without an error.
     bool execute(const QString &statement);
+    // The same on the user database's connection, with values bound to the statement.
+    bool executeOnUser(const QString &statement, const QVariantList &values = {});
 
     // The app's main database opened a second time, as another program would read it.
     static QSqlDatabase mainDatabase();
+    // The same for the user database.
+    static QSqlDatabase userDatabase();
 
 private:
     TestSupport::TemporaryStorage m_storage;

@@ -1,5 +1,7 @@
 #include "RecordingDeviceServices.h"
 
+#include "ScriptedMicrophone.h"
+
 bool RecordingDeviceServices::openUrl(const QString &url)
 {
     openedUrls.append(url);
@@ -17,4 +19,11 @@ void RecordingDeviceServices::addToGallery(
 void RecordingDeviceServices::exitApplication()
 {
     ++exitRequests;
+}
+
+Microphone *RecordingDeviceServices::makeMicrophone(QObject *parent)
+{
+    microphone = scriptedMicrophone ? new ScriptedMicrophone(microphoneAvailable, microphoneTakes, parent)
+                                    : DeviceServices::makeMicrophone(parent);
+    return microphone;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/device/DeviceServices.h"
+#include "platform/sound/Microphone.h"
 
+#include <QPointer>
 #include <QStringList>
+
+class ScriptedMicrophone;
 
 // Records what the app asks of the device instead of doing it.
 class RecordingDeviceServices final : public DeviceServices
@@ -14,6 +18,9 @@ public:
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
     void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
+    // The device's microphone, or with scriptedMicrophone a ScriptedMicrophone that is available
+    // or not as microphoneAvailable says and delivers microphoneTakes.
+    Microphone *makeMicrophone(QObject *parent) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
@@ -21,4 +28,9 @@ public:
     QList<QImage> galleryPictures;
     QStringList gallerySavedFiles;
     QStringList galleryNames;
+    bool scriptedMicrophone = false;
+    bool microphoneAvailable = true;
+    QList<QByteArray> microphoneTakes;
+    // The microphone made last.
+    QPointer<Microphone> microphone;
 };

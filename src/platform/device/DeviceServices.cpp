@@ -1,5 +1,6 @@
 #include "DeviceServices.h"
 
+#include "platform/sound/DeviceMicrophone.h"
 #include "platform/storage/FileWriter.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,11 @@ bool DeviceServices::openUrl(const QString &url)
     if (!address.isValid() || address.scheme().isEmpty())
         return false;
     return QDesktopServices::openUrl(address);
+}
+
+Microphone *DeviceServices::makeMicrophone(QObject *parent)
+{
+    return new DeviceMicrophone(parent);
 }
 
 void DeviceServices::exitApplication()

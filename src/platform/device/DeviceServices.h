@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QString>
 
+class Microphone;
+
 // What the app asks of the device beyond its own window: opening an address in the system (browser
-// or store) and leaving the application. Tests put a recording double in its place.
+// or store), leaving the application, the gallery and the microphone. Tests put a recording double
+// in its place.
 class DeviceServices : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     // is the picture already encoded as a file of its own, which the desktop's gallery copies
     // rather than encoding the picture again.
     virtual void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile = {});
+    // A microphone to record a take with, owned by parent: the device's default microphone.
+    virtual Microphone *makeMicrophone(QObject *parent);
+
     // The folder the desktop's gallery keeps the app's pictures in.
     static QString galleryFolder();
 
