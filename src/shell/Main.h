@@ -26,6 +26,7 @@ class BoardElement;
 class Clock;
 class DeviceServices;
 class MainWindow;
+class ShareService;
 class ViewNavigator;
 
 // The application object: one per run, the single holder of the state that every screen reads and
@@ -127,6 +128,9 @@ public:
     ViewNavigator *navigator() const;
     DeviceServices &device() const { return *m_device; }
     void setDeviceServices(std::unique_ptr<DeviceServices> services);
+    // The device's sharing service (e-mail, the social network, the microblog).
+    ShareService &share() const { return *m_share; }
+    void setShareService(std::unique_ptr<ShareService> service);
     // The time of day as the app reads it.
     const Clock &clock() const { return *m_clock; }
     void setClock(std::unique_ptr<Clock> clock);
@@ -165,6 +169,7 @@ private:
     Settings m_settings;
     LocalizedStrings m_strings;
     std::unique_ptr<DeviceServices> m_device;
+    std::unique_ptr<ShareService> m_share;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OptionsStore> m_options;
     std::unique_ptr<OwnTextsStore> m_ownTexts;

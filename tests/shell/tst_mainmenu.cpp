@@ -98,7 +98,7 @@ private slots:
         TestSupport::tap(control);
         QCOMPARE(m_fixture->topName(), screen);
         QVERIFY(!m_fixture->top()->hasData());
-        // The screen still to come shows its title and leads back.
+        // The screen shows its title and leads back.
         QVERIFY(!m_fixture->navigator()->actionBar()->titleText().isEmpty());
         auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         TestSupport::tap(back);

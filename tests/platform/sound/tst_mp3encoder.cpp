@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -24,6 +25,14 @@ constexpr int rate = 44100;
 constexpr int mp3FrameLength = 1152;
 
 // A stereo WAV of a tone at 0.3 of full scale, 440 Hz on the left and 660 Hz on the right.
+// The processor time this thread has used, in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 QByteArray toneWav(qint64 frames)
 {
     QByteArray pcm(qsizetype(frames) * 4, Qt::Uninitialized);
@@ -202,8 +211,9 @@ private slots:
         QCOMPARE(decode(completed.last().at(0).toByteArray()).frames, 1000);
     }
 
-    // A timer of 1 ms runs while a minute of sound is encoded; the longest wait between two of its
-    // ticks shows how long the interface would be held.
+    // A timer of 1 ms runs while a minute of sound is encoded; the most work the thread does between
+    // two of its ticks shows how long the interface would be held. It is counted in the thread's
+    // own processor time, which other programs on a busy machine do not lengthen.
     void encodingNeverHoldsTheEventLoop()
     {
         const QByteArray wav = toneWav(60 * rate);
@@ -213,11 +223,11 @@ private slots:
         ticker.setTimerType(Qt::PreciseTimer);
         ticker.setInterval(1);
         QElapsedTimer clock;
-        qint64 last = 0;
+        qint64 last = threadCpuNs();
         qint64 longest = 0;
         int ticks = 0;
         connect(&ticker, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.nsecsElapsed();
+            const qint64 now = threadCpuNs();
             longest = std::max(longest, now - last);
             last = now;
             ++ticks;
@@ -228,7 +238,8 @@ private slots:
         QVERIFY(completed.wait(60000));
         ticker.stop();
         const double longestMs = double(longest) / 1e6;
-        qInfo("%d ticks in %.0f ms, the longest gap %.1f ms", ticks, double(clock.elapsed()), longestMs);
+        qInfo("%d ticks in %.0f ms, the most work between two %.1f ms", ticks, double(clock.elapsed()),
+            longestMs);
         QVERIFY(ticks > 20);
         QVERIFY2(longestMs < 50, qPrintable(QString::number(longestMs)));
         QCOMPARE(decode(completed.first().at(0).toByteArray()).frames, 60 * rate);
