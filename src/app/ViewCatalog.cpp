@@ -28,10 +28,7 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::advView, [] { return new AdvView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 5> pending { {
-        { ScreenNames::mySymbolsView, u"TITLE_MYSYM"_s },
-        { ScreenNames::webSymbolsView, u"TITLE_SYMBOL_WEB"_s },
-        { ScreenNames::cropImage, u"TITLE_CROP"_s },
+    const std::array<std::pair<QString, QString>, 2> pending { {
         { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
         { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
     } };

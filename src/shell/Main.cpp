@@ -90,6 +90,7 @@ Main::Main(const Settings &settings, QObject *parent)
     connUser = new AsyncConnection(this);
     m_options = std::make_unique<OptionsStore>(*conn);
     m_ownTexts = std::make_unique<OwnTextsStore>(*conn);
+    m_ownSymbols = std::make_unique<OwnSymbolsStore>(*conn);
     m_records = std::make_unique<RecordsStore>(*connUser);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/device/Settings.h"
 #include "platform/text/LocalizedStrings.h"
 #include "stores/OptionsStore.h"
+#include "stores/OwnSymbolsStore.h"
 #include "stores/OwnTextsStore.h"
 #include "stores/RecordsStore.h"
 #include "widgets/ScreenHost.h"
@@ -81,10 +82,11 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // The options row, the own texts and the voice records, each kept in memory together with its
-    // table.
+    // The options row, the own texts, the own symbols and the voice records, each kept in memory
+    // together with its table.
     OptionsStore &options() const { return *m_options; }
     OwnTextsStore &ownTexts() const { return *m_ownTexts; }
+    OwnSymbolsStore &ownSymbols() const { return *m_ownSymbols; }
     RecordsStore &records() const { return *m_records; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OptionsStore> m_options;
     std::unique_ptr<OwnTextsStore> m_ownTexts;
+    std::unique_ptr<OwnSymbolsStore> m_ownSymbols;
     std::unique_ptr<RecordsStore> m_records;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;

@@ -59,6 +59,11 @@ private slots:
             row("own texts") << os << u"MyAffirm"_s << none
                              << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
             row("text style") << os << u"FontView"_s << text << QString() << false << 4;
+            row("own symbols")
+                << os << u"MySymbolsView"_s << none
+                << u"INSERT INTO usersymbols (source) VALUES ('app-storage:/mysymbols/my1.png')"_s << true
+                << 3;
+            row("web address") << os << u"WebSymbolsView"_s << none << QString() << false << 3;
             row("options") << os << u"OptionsView"_s << none << QString() << true << -1;
             row("help topics") << os << u"InfornationView"_s << none << QString() << false << -1;
             row("help page") << os << u"InfornationView1"_s << QVariant(QVariantMap { { u"page"_s, 3 } })
