@@ -25,6 +25,11 @@ EditorRequest::Form EditorRequest::formOf(const QVariant &data)
     return Form::None;
 }
 
+QVariantMap EditorRequest::addOwnSymbol(const QString &storageUrl)
+{
+    return { { ownSymbolKey, storageUrl } };
+}
+
 QVariantMap EditorRequest::addVoice(const QString &url, const QString &name)
 {
     return { { audioKey, url }, { audioNameKey, name } };

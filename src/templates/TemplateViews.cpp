@@ -5,6 +5,7 @@
 #include "screens/SaveFieldView.h"
 #include "screens/SaveTemplateView.h"
 #include "screens/TemplateView.h"
+#include "share/ShareItView.h"
 #include "shell/ScreenNames.h"
 
 void TemplateViews::registerAll(ViewNavigator &navigator)
@@ -13,4 +14,5 @@ void TemplateViews::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::openListView, [] { return new OpenListView; });
     navigator.registerView(ScreenNames::saveTemplateView, [] { return new SaveTemplateView; });
     navigator.registerView(ScreenNames::saveFieldView, [] { return new SaveFieldView; });
+    navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 }

@@ -1,4 +1,5 @@
 #include "platform/storage/AsyncConnection.h"
+#include "platform/storage/StorageUrl.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
@@ -49,8 +50,8 @@ private:
 
 } // namespace
 
-// The stores of the options row and of the own texts: what they keep in memory and what the table
-// holds go together, and a change the database refuses leaves memory as it was.
+// The stores of the options row, the own texts and the own symbols: what they keep in memory and what the
+// table holds go together, and a change the database refuses leaves memory as it was.
 class StoresTest final : public QObject
 {
     Q_OBJECT
@@ -105,6 +106,59 @@ private slots:
         texts.read(&m_fixture->app(), notRead.done());
         QCOMPARE(notRead.wait(), false);
         QCOMPARE(texts.rows(), before);
+    }
+
+    void ownSymbolsKeepMemoryAndTableTogether()
+    {
+        OwnSymbolsStore &symbols = m_fixture->app().ownSymbols();
+        const auto table = [] { return tableRows(u"SELECT id, source FROM usersymbols ORDER BY id"_s); };
+        const QString kept = StorageUrl::fromRelativePath(u"mysymbols/mykept.png"_s);
+        const QString twice = StorageUrl::fromRelativePath(u"mysymbols/mytwice.jpg"_s);
+        for (const QString &source : { twice, kept, twice }) {
+            Answer added;
+            symbols.add(source, &m_fixture->app(), added.done());
+            QCOMPARE(added.wait(), true);
+            QCOMPARE(symbols.rows(), table());
+        }
+        QCOMPARE(symbols.rows().size(), 3);
+
+        // A delete takes every row of its source, and only those.
+        Answer removed;
+        symbols.removeSource(twice, &m_fixture->app(), removed.done());
+        QCOMPARE(removed.wait(), true);
+        QCOMPARE(symbols.rows(), table());
+        QCOMPARE(symbols.rows().size(), 1);
+        QCOMPARE(symbols.rows().first().value(u"source"_s).toString(), kept);
+
+        Answer read;
+        symbols.read(&m_fixture->app(), read.done());
+        QCOMPARE(read.wait(), true);
+        QCOMPARE(symbols.rows(), table());
+    }
+
+    void aRefusedChangeLeavesTheOwnSymbolsAsTheyWere()
+    {
+        OwnSymbolsStore &symbols = m_fixture->app().ownSymbols();
+        Answer added;
+        symbols.add(StorageUrl::fromRelativePath(u"mysymbols/mykept.png"_s), &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        const QList<QVariantMap> before = symbols.rows();
+        QVERIFY(m_fixture->execute(u"DROP TABLE usersymbols"_s));
+
+        Answer refused;
+        symbols.add(
+            StorageUrl::fromRelativePath(u"mysymbols/mylost.png"_s), &m_fixture->app(), refused.done());
+        QCOMPARE(refused.wait(), false);
+        QCOMPARE(symbols.rows(), before);
+        Answer notRemoved;
+        symbols.removeSource(
+            before.last().value(u"source"_s).toString(), &m_fixture->app(), notRemoved.done());
+        QCOMPARE(notRemoved.wait(), false);
+        QCOMPARE(symbols.rows(), before);
+        Answer notRead;
+        symbols.read(&m_fixture->app(), notRead.done());
+        QCOMPARE(notRead.wait(), false);
+        QCOMPARE(symbols.rows(), before);
     }
 
     void recordsKeepMemoryAndTableTogether()

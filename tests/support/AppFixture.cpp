@@ -49,6 +49,9 @@ bool AppFixture::start(const Settings &settings)
     auto device = std::make_unique<RecordingDeviceServices>();
     m_device = device.get();
     m_app->setDeviceServices(std::move(device));
+    auto share = std::make_unique<RecordingShareService>();
+    m_share = share.get();
+    m_app->setShareService(std::move(share));
     return TestSupport::startAndWait(*m_app);
 }
 

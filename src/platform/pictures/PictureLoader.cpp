@@ -6,9 +6,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QUrl>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,8 +51,9 @@ QImage read(const QString &file, const QByteArray &format)
     // With a format named, a reader that may detect formats still asks every plugin whether it
     // reads that format, which loads them all.
     reader.setAutoDetectImageFormat(format.isEmpty());
-    reader.setAutoTransform(true);
-    return reader.read();
+    // Without one, the content decides, not the name.
+    reader.setDecideFormatFromContent(format.isEmpty());
+    return PictureLoader::decode(reader);
 }
 
 } // namespace
@@ -78,6 +80,11 @@ QString PictureLoader::webAddressOnly(const QString &address)
     return isWebAddress(address) ? address : QString();
 }
 
+bool PictureLoader::isPictureAddress(const QString &address)
+{
+    return isWebAddress(address) || address.startsWith(u"file:", Qt::CaseInsensitive);
+}
+
 std::optional<QString> PictureLoader::localFile(const QString &source)
 {
     if (source.isEmpty() || isWebAddress(source))
@@ -91,16 +98,6 @@ std::optional<QString> PictureLoader::localFile(const QString &source)
         return url.toLocalFile();
     }
     return Storage::installPath(source);
-}
-
-QImage PictureLoader::decode(QIODevice *device, bool applyOrientation)
-{
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    if (!isTakenFormat(reader.format()))
-        return {};
-    reader.setAutoTransform(applyOrientation);
-    return reader.read();
 }
 
 QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
@@ -120,16 +117,48 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     return picture;
 }
 
+QImage PictureLoader::decode(QImageReader &reader)
+{
+    if (!isTakenFormat(reader.format()))
+        return {};
+    reader.setAutoTransform(true);
+    const QSize claimed = reader.size();
+    if (claimed.isValid()) {
+        const qint64 pixels = qint64(claimed.width()) * claimed.height();
+        if (pixels > maxClaimedPixels)
+            return {};
+        if (pixels > maxPixels) {
+            if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+                return {};
+            const double scale = std::sqrt(double(maxPixels) / double(pixels));
+            reader.setScaledSize(
+                QSize(qMax(1, int(claimed.width() * scale)), qMax(1, int(claimed.height() * scale))));
+        }
+    }
+    // A header that names no size leaves the bound to Qt's own limit on what a picture may allocate.
+    QImage picture = reader.read();
+    if (qint64(picture.width()) * picture.height() > maxPixels)
+        return {};
+    return picture;
+}
+
+QImage PictureLoader::decodeData(const QByteArray &bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    return decode(reader);
+}
+
 QImage PictureLoader::decodeFile(const QString &file)
 {
     const QByteArray format = namedFormat(file);
-    if (!format.isEmpty()) {
-        if (const QImage picture = read(file, format); !picture.isNull())
-            return picture;
-    }
-    // The content decides, among the kinds the app takes.
-    QFile device(file);
-    return device.open(QIODevice::ReadOnly) ? decode(&device, true) : QImage();
+    QImage picture = read(file, format);
+    if (picture.isNull() && !format.isEmpty())
+        picture = read(file, QByteArray());
+    return picture;
 }
 
 QImage PictureLoader::forDrawing(const QImage &picture)
@@ -164,13 +193,7 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
 void PictureLoader::fetched(const QString &source, const HttpReply &reply)
 {
     const QList<Waiter> waiters = m_waiting.take(source);
-    QImage picture;
-    if (reply.ok) {
-        QBuffer body;
-        body.setData(reply.body);
-        body.open(QIODevice::ReadOnly);
-        picture = decode(&body, false);
-    }
+    const QImage picture = reply.ok ? decodeData(reply.body) : QImage();
     for (const Waiter &waiter : waiters) {
         if (waiter.cache)
             waiter.cache->insert(source, picture);

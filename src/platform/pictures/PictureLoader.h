@@ -12,7 +12,7 @@
 #include <optional>
 
 class PictureCache;
-class QIODevice;
+class QImageReader;
 
 // Decodes pictures from every kind of source the app names: paths of the install folder
 // ("en/bg/1.jpg", "/icons/_114.png"), storage URLs, file: URLs and web addresses (http, https).
@@ -32,19 +32,31 @@ public:
     // else none. A server must never make the app read a file, a storage picture or a resource of
     // this device.
     static QString webAddressOnly(const QString &address);
+    // Whether an address the user gave (typed, pasted or picked) names a picture the app may load: a
+    // web address or a file: URL. Anything else (another scheme, a storage URL, a path of the install
+    // folder, blanks before the address) is a picture that cannot be loaded.
+    static bool isPictureAddress(const QString &address);
     // The local file a source names, or nullopt for web addresses and for paths that would leave
     // their folder.
     static std::optional<QString> localFile(const QString &source);
 
-    // Decodes the picture that device holds when its content is of a kind the app takes (JPEG, PNG,
-    // GIF, BMP), whatever a name or a server says it is; a null picture otherwise. Other kinds are
-    // not decoded at all: an SVG picture, for one, may draw files of this device into itself.
-    // applyOrientation turns the picture as its EXIF orientation says.
-    static QImage decode(QIODevice *device, bool applyOrientation);
+    // The most pixels a decoded picture holds. A larger one is read at a reduced size within it: a
+    // JPEG as it decodes, another format once decoded whole within Qt's limit on what one picture
+    // may allocate, past which it is refused. A picture whose header claims more than
+    // maxClaimedPixels, or that cannot be read smaller, is refused before anything is decoded.
+    static constexpr qint64 maxPixels = 24'000'000;
+    static constexpr qint64 maxClaimedPixels = 256'000'000;
+    // Decodes what reader reads within those bounds, turned as its EXIF data says; a null picture
+    // when it is refused or cannot be read. Only the kinds the app takes are decoded (JPEG, PNG, GIF,
+    // BMP), as the reader's format names them: any other kind is refused unread, since an SVG
+    // picture, for one, may draw files of this device into itself.
+    static QImage decode(QImageReader &reader);
+    // Decodes a picture received whole (a web reply) by decode(), its kind judged by its content.
+    static QImage decodeData(const QByteArray &bytes);
 
-    // Decodes a picture file. A name ending in ".png" or ".jpg" is read with that decoder alone, not
-    // by probing every image plugin the system has; should the content be of another kind, the
-    // content decides, as decode() does. A null picture when the file cannot be decoded.
+    // Decodes a picture file within those bounds. A name ending in ".png" or ".jpg" is read with that decoder
+    // alone, not by probing every image plugin the system has; should the content be of another kind, the
+    // content decides, never the name. A null picture when the file cannot be decoded.
     static QImage decodeFile(const QString &file);
 
     // picture in the form the screen and the board draw fastest: with its alpha premultiplied, or
