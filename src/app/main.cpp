@@ -4,6 +4,7 @@
 #include "platform/navigation/FirstPaint.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "platform/text/FontLibrary.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    FontLibrary::loadSystemFontsAhead();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quentaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));

@@ -9,6 +9,7 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Theme.h"
+#include "platform/navigation/FirstPaint.h"
 #include "platform/navigation/SplashScreen.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
@@ -192,9 +193,8 @@ QString Main::helpScreen() const
 
 void Main::start(const ScreenCatalogue &catalogue)
 {
-    // The font set-up is the longest step before the window can be made: it runs on a thread of its
-    // own while the main database opens on another and the main menu's pictures are decoded here,
-    // and it has ended before any text is laid out.
+    // The fonts are set up on a thread of their own while the main database opens on another and
+    // the main menu's pictures are decoded; they are ready before any text is laid out.
     const std::unique_ptr<QThread> fonts(
         QThread::create([install = Storage::installDir()] { FontLibrary::registerAppFonts(install); }));
     fonts->start();
@@ -213,10 +213,7 @@ void Main::start(const ScreenCatalogue &catalogue)
     catalogue(*m_window->navigator());
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
-    connect(m_window->splash(), &SplashScreen::finished, this, [this] {
-        if (m_menuPushed)
-            emit mainMenuShown();
-    });
+    connect(m_window->splash(), &SplashScreen::finished, this, &Main::mainMenuShown);
     connect(this, &Main::mainMenuShown, this, [this] {
         m_menuShown = true;
         showNotices();
@@ -231,9 +228,40 @@ void Main::start(const ScreenCatalogue &catalogue)
             Storage::installPath(LOCALE_DIR + u"/images/splash.jpg"_s).value_or(QString()),
             m_settings.splashMinimumMs);
     }
+    // The main menu needs nothing of the databases: it is shown with the window, while the
+    // catalogues and the options are read behind it. What it opens waits for them (whenStarted).
+    m_window->navigator()->pushView(ScreenNames::firstView);
     m_window->show();
-    // Added to the stage once the window has been shown; nothing waits for that.
-    QMetaObject::invokeMethod(this, &Main::addedToStage, Qt::QueuedConnection);
+    // The splash, when there is one, goes once its time is up.
+    m_window->splash()->dismiss();
+    // What the first screen does not need waits until that screen has been drawn (the splash when
+    // there is one, else the menu), so that nothing comes before its paint: the user database, and
+    // the reads of the main one once it is open.
+    QWidget *first = m_settings.splashMinimumMs > 0 ? static_cast<QWidget *>(m_window->splash())
+                                                     : navigator()->activeView();
+    FirstPaint::watch(first, [this] { windowDrawn(); });
+}
+
+void Main::windowDrawn()
+{
+    m_windowDrawn = true;
+    addedToStage();
+    if (m_mainDatabaseOpen)
+        readSymbols();
+}
+
+bool Main::hasStarted() const
+{
+    return m_started;
+}
+
+void Main::whenStarted(QObject *receiver, std::function<void()> action)
+{
+    if (m_started) {
+        action();
+        return;
+    }
+    connect(this, &Main::startupFinished, receiver, std::move(action), Qt::SingleShotConnection);
 }
 
 void Main::applyEditionValues()
@@ -260,8 +288,7 @@ void Main::openMainDatabase()
                 qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
                 m_mainDatabaseFailed = true;
                 tellUser(text(u"DB_MAIN_FAILED"_s));
-                // The failure may come before the window is made; the menu follows once it is.
-                QMetaObject::invokeMethod(this, &Main::pushMainMenu, Qt::QueuedConnection);
+                finishStartup();
                 return;
             }
             if (result.outcome == WorkingDatabase::Outcome::Recovered) {
@@ -269,10 +296,9 @@ void Main::openMainDatabase()
                     qPrintable(result.error), qPrintable(result.setAside));
                 tellUser(text(u"DB_MAIN_RESTORED"_s));
             }
-            readSymbols();
-            // The main menu needs nothing of the catalogues: it is built while they are read.
-            if (m_window)
-                m_window->navigator()->prepareView(ScreenNames::firstView);
+            m_mainDatabaseOpen = true;
+            if (m_windowDrawn)
+                readSymbols();
         });
 }
 
@@ -346,15 +372,13 @@ void Main::readAffirmations()
 
 void Main::readOptions()
 {
-    m_options->read(this, [this](bool) { pushMainMenu(); });
+    m_options->read(this, [this](bool) { finishStartup(); });
 }
 
-void Main::pushMainMenu()
+void Main::finishStartup()
 {
-    if (m_menuPushed || !m_window)
+    if (m_started)
         return;
-    m_menuPushed = true;
-    m_window->navigator()->pushView(ScreenNames::firstView);
+    m_started = true;
     emit startupFinished();
-    m_window->splash()->dismiss();
 }

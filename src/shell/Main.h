@@ -55,6 +55,12 @@ public:
     // Runs the start-up: the splash, the screens of catalogue, the edition values, the databases,
     // the catalogues, the options row and the main menu.
     void start(const ScreenCatalogue &catalogue);
+    // The catalogues and the options row have been read (or could not be): what the main menu
+    // opens needs them.
+    bool hasStarted() const;
+    // Runs action once start-up has read them, at once when it has; not at all when receiver goes
+    // first.
+    void whenStarted(QObject *receiver, std::function<void()> action);
 
     // The edition.
     QString OS;
@@ -138,7 +144,7 @@ public:
 
 signals:
     void depthCountChanged();
-    // Start-up has pushed the main menu.
+    // Start-up has read the catalogues and the options row (the main menu may show before).
     void startupFinished();
     // The user database's open has ended, well or not.
     void userDatabaseOpened(bool ok);
@@ -148,12 +154,13 @@ signals:
 private:
     void applyEditionValues();
     void openMainDatabase();
+    void windowDrawn();
     void addedToStage();
     void openUserDB();
     void readSymbols();
     void readAffirmations();
     void readOptions();
-    void pushMainMenu();
+    void finishStartup();
     void tellUser(const QString &message);
     void showNotices();
 
@@ -168,7 +175,9 @@ private:
     bool m_mainDatabaseFailed = false;
     bool m_userDatabaseReady = false;
     bool m_stringsLoaded = false;
-    bool m_menuPushed = false;
+    bool m_started = false;
+    bool m_windowDrawn = false;
+    bool m_mainDatabaseOpen = false;
     bool m_menuShown = false;
     QStringList m_notices;
 };

@@ -4,7 +4,10 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,10 +19,37 @@ QHash<QString, QString> &registeredFamilies()
     return families;
 }
 
+// The thread that loads the system's font configuration ahead; a run that ends early waits for it.
+struct SystemFontsLoader
+{
+    std::thread thread;
+    ~SystemFontsLoader()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+SystemFontsLoader &systemFontsLoader()
+{
+    static SystemFontsLoader loader;
+    return loader;
+}
+
 } // namespace
+
+void FontLibrary::loadSystemFontsAhead()
+{
+    std::thread &loader = systemFontsLoader().thread;
+    if (!loader.joinable())
+        loader = std::thread([] { FcInit(); });
+}
 
 int FontLibrary::registerAppFonts(const QString &installDir)
 {
+    // Two threads that load the configuration at once would each load it whole.
+    if (std::thread &loader = systemFontsLoader().thread; loader.joinable())
+        loader.join();
     QFile list(installDir + u"/fonts/fonts.txt"_s);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;

@@ -11,6 +11,10 @@ class FontLibrary final
 public:
     FontLibrary() = delete;
 
+    // Starts loading the system's font configuration on a thread of its own, the longest step before
+    // any text can be laid out. It needs no application object, so it runs while that is made;
+    // registerAppFonts() waits for it. Called once, first thing at start.
+    static void loadSystemFontsAhead();
     // Makes every family listed in <installDir>/fonts/fonts.txt available; returns how many shipped
     // files had to be registered.
     static int registerAppFonts(const QString &installDir);
