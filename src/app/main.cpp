@@ -12,11 +12,13 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+// Run by the launcher, which loads the system's font configuration meanwhile; waitForSystemFonts
+// returns once that is loaded.
+extern "C" Q_DECL_EXPORT int quentaro_main(int argc, char *argv[], void (*waitForSystemFonts)())
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    FontLibrary::loadSystemFontsAhead();
+    FontLibrary::setSystemFontsLoader(waitForSystemFonts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quentaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));

@@ -200,8 +200,7 @@ void Main::start(const ScreenCatalogue &catalogue)
     fonts->start();
     applyEditionValues();
     openMainDatabase();
-    for (const QString &picture : FirstView::pictures())
-        PictureLoader::shared().loadLocal(picture);
+    PictureLoader::shared().preloadLocal(FirstView::pictures());
     fonts->wait();
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {

@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QUrl>
 
+#include <future>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -99,6 +102,19 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     if (cache)
         cache->insert(source, picture);
     return picture;
+}
+
+void PictureLoader::preloadLocal(const QStringList &sources)
+{
+    std::vector<std::pair<QString, std::future<QImage>>> decodings;
+    for (const QString &source : sources) {
+        if (!isShippedIcon(source) || shippedIcons().find(source))
+            continue;
+        if (const auto file = localFile(source))
+            decodings.emplace_back(source, std::async(std::launch::async, &PictureLoader::decodeFile, *file));
+    }
+    for (auto &[source, decoding] : decodings)
+        shippedIcons().insert(source, decoding.get());
 }
 
 QImage PictureLoader::decodeFile(const QString &file)

@@ -4,10 +4,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
-#include <thread>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,37 +17,19 @@ QHash<QString, QString> &registeredFamilies()
     return families;
 }
 
-// The thread that loads the system's font configuration ahead; a run that ends early waits for it.
-struct SystemFontsLoader
-{
-    std::thread thread;
-    ~SystemFontsLoader()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-SystemFontsLoader &systemFontsLoader()
-{
-    static SystemFontsLoader loader;
-    return loader;
-}
+void (*g_waitForSystemFonts)() = nullptr;
 
 } // namespace
 
-void FontLibrary::loadSystemFontsAhead()
+void FontLibrary::setSystemFontsLoader(void (*waitUntilLoaded)())
 {
-    std::thread &loader = systemFontsLoader().thread;
-    if (!loader.joinable())
-        loader = std::thread([] { FcInit(); });
+    g_waitForSystemFonts = waitUntilLoaded;
 }
 
 int FontLibrary::registerAppFonts(const QString &installDir)
 {
-    // Two threads that load the configuration at once would each load it whole.
-    if (std::thread &loader = systemFontsLoader().thread; loader.joinable())
-        loader.join();
+    if (const auto wait = std::exchange(g_waitForSystemFonts, nullptr))
+        wait();
     QFile list(installDir + u"/fonts/fonts.txt"_s);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;

@@ -11,10 +11,10 @@ class FontLibrary final
 public:
     FontLibrary() = delete;
 
-    // Starts loading the system's font configuration on a thread of its own, the longest step before
-    // any text can be laid out. It needs no application object, so it runs while that is made;
-    // registerAppFonts() waits for it. Called once, first thing at start.
-    static void loadSystemFontsAhead();
+    // The system's font configuration, the longest step before any text can be laid out, may be
+    // loaded ahead by another thread of the process; waitUntilLoaded returns once it is.
+    // registerAppFonts() waits for it first, as two loads at once would each load it whole.
+    static void setSystemFontsLoader(void (*waitUntilLoaded)());
     // Makes every family listed in <installDir>/fonts/fonts.txt available; returns how many shipped
     // files had to be registered.
     static int registerAppFonts(const QString &installDir);
