@@ -6,6 +6,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageUrl.h"
 #include "platform/storage/UniqueId.h"
+#include "shell/SavedBoardPicture.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -61,6 +62,7 @@ std::optional<QVariantMap> BoardPicture::write(const QByteArray &file, const QSt
     // A full or read-only storage shows as a failure, never as a half-written file.
     if (!FileWriter::writeFile(*path, file))
         return std::nullopt;
-    return QVariantMap { { u"fileName"_s, fileName }, { u"url"_s, StorageUrl::fromRelativePath(relative) },
-        { u"nativePath"_s, *path } };
+    return QVariantMap { { SavedBoardPicture::fileNameKey, fileName },
+        { SavedBoardPicture::urlKey, StorageUrl::fromRelativePath(relative) },
+        { SavedBoardPicture::nativePathKey, *path } };
 }

@@ -1,9 +1,9 @@
 #include "BoardRules.h"
 
+#include "platform/storage/StoredNumber.h"
 #include "platform/text/ColorText.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,11 +38,7 @@ quint32 colorOf(const QVariant &value)
 
 qint32 wholeNumber(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double cut = std::trunc(value);
-    return qint32(std::clamp(
-        cut, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+    return StoredNumber::whole(value);
 }
 
 } // namespace BoardRules

@@ -16,6 +16,8 @@ public:
     // A locked element keeps its depth when touched.
     bool blocked = false;
 
+    ElementContent::Effect effect() const { return { filtertype, filtercolor, filtersize, filternok }; }
+
 protected:
     explicit FilteredElement(QGraphicsItem *parent = nullptr) : BoardElement(parent) { }
 };

@@ -47,6 +47,14 @@ MyAudio::MyAudio(QGraphicsItem *parent) : BoardElement(parent)
     connect(this, &QGraphicsObject::heightChanged, this, &MyAudio::placeButton);
 }
 
+ElementContent MyAudio::content() const
+{
+    ElementContent content;
+    content.pathToSound = pathToSound;
+    content.nameSound = m_nameSound;
+    return content;
+}
+
 void MyAudio::setNameSound(const QString &name)
 {
     if (m_nameSound == name)

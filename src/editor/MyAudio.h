@@ -18,6 +18,7 @@ public:
     static constexpr double innerSpace = 20;
 
     Kind kind() const override { return Kind::Voice; }
+    ElementContent content() const override;
 
     ImageButton *playBtn() const { return m_playBtn; }
     // The text the label shows.

@@ -19,6 +19,15 @@ PictureCache &MyImage::s_c()
     return cache;
 }
 
+ElementContent MyImage::content() const
+{
+    ElementContent content;
+    content.typeSymbol = typeSymbol;
+    content.source = m_source;
+    content.effect = effect();
+    return content;
+}
+
 void MyImage::setSource(const QString &source)
 {
     m_source = source;

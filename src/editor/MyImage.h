@@ -19,6 +19,7 @@ public:
     static PictureCache &s_c();
 
     Kind kind() const override { return Kind::Picture; }
+    ElementContent content() const override;
 
     QString source() const { return m_source; }
     // Loads the picture; an element given no size takes the picture's natural size.

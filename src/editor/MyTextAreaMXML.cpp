@@ -25,6 +25,19 @@ MyTextAreaMXML::MyTextAreaMXML(QGraphicsItem *parent) : FilteredElement(parent)
     connect(this, &QGraphicsObject::widthChanged, this, &MyTextAreaMXML::remeasure);
 }
 
+ElementContent MyTextAreaMXML::content() const
+{
+    ElementContent content;
+    content.text = m_text;
+    content.fontValue = fontValue;
+    content.fontWeight = fontWeight;
+    content.fontStyle = fontStyle;
+    content.sizeValue = sizeValue;
+    content.colorStringValue = colorStringValue;
+    content.effect = effect();
+    return content;
+}
+
 void MyTextAreaMXML::setText(const QString &text)
 {
     m_text = text;

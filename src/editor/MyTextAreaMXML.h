@@ -13,6 +13,8 @@ public:
     explicit MyTextAreaMXML(QGraphicsItem *parent = nullptr);
 
     Kind kind() const override { return Kind::Text; }
+    // The text with its mirror fields, as updateStyle() last filled them.
+    ElementContent content() const override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);

@@ -29,6 +29,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/ElementDescriptor.h"
 #include "shell/Main.h"
+#include "shell/SavedBoardPicture.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
 #include "widgets/ImageButton.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementContent.h"
 #include "platform/transform/TransformTarget.h"
 
 #include <QGraphicsObject>
@@ -25,6 +26,8 @@ public:
     // The tag stores and the gallery use for the kind: "MyImage", "MyTextArea" or "MyAudio".
     QString typeTag() const;
     static QString typeTag(Kind kind);
+    // What the element shows, with the fields of its kind filled.
+    virtual ElementContent content() const = 0;
 
     double width() const { return m_size.width(); }
     double height() const { return m_size.height(); }

@@ -28,10 +28,15 @@ void ScrollingList::setUp(QAbstractItemView *list, const QString &listStyle, con
 {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(listStyle
+    setUpArea(list, listStyle, background);
+}
+
+void ScrollingList::setUpArea(QAbstractScrollArea *area, const QString &areaStyle, const QString &background)
+{
+    area->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setStyleSheet(areaStyle
         + uR"(
 QScrollBar:vertical { background: %1; width: %2px; margin: 0; }
 QScrollBar::handle:vertical { background: #475569; border-radius: %3px; min-height: %4px; }
@@ -41,9 +46,9 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
               .arg(DeviceScreen::scaled(8))
               .arg(DeviceScreen::scaled(4))
               .arg(DeviceScreen::scaled(40)));
-    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel. The gesture
+    // A finger drags the page with momentum; a mouse keeps its plain clicks and wheel. The gesture
     // finds the viewport's scroller when it starts, so the scroller is made first.
-    QWidget *viewport = list->viewport();
+    QWidget *viewport = area->viewport();
     QScroller::scroller(viewport);
     viewport->grabGesture(flickGesture());
     viewport->setAttribute(Qt::WA_AcceptTouchEvents);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/device/DeviceServices.h"
+#include "platform/sound/Microphone.h"
 
+#include <QPointer>
 #include <QStringList>
+
+class ScriptedMicrophone;
 
 // Records what the app asks of the device instead of doing it.
 class RecordingDeviceServices final : public DeviceServices
@@ -15,6 +19,26 @@ public:
     bool canAddToGallery() const override { return galleryAvailable; }
     void addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file,
         std::shared_future<bool> kept) override;
+    bool offersGalleryPicker() const override { return galleryPickerOffered; }
+    void pickFromGallery(
+        QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
+    void chooseFile(QWidget *owner, const FileChoice &choice, QObject *receiver, PathHandler chosen) override;
+
+    // One opening of the gallery picker or of a file dialog, waiting for the user's answer.
+    struct Picker
+    {
+        bool gallery = false;
+        QString title;
+        FileChoice choice;
+        QPointer<QObject> receiver;
+        PathHandler handler;
+    };
+    // Answers the picker opened last as the user's pick of path would; false when none waits or its
+    // receiver is gone. A picker answers once.
+    bool pick(const QString &path);
+    // The device's microphone, or with scriptedMicrophone a ScriptedMicrophone that is available
+    // or not as microphoneAvailable says and delivers microphoneTakes.
+    Microphone *makeMicrophone(QObject *parent) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
@@ -22,6 +46,13 @@ public:
     // What was added to the gallery and stays there, in order: the picture's name and its file.
     QStringList galleryNames() const;
     QList<QByteArray> galleryFiles() const;
+    bool galleryPickerOffered = true;
+    QList<Picker> pickers;
+    bool scriptedMicrophone = false;
+    bool microphoneAvailable = true;
+    QList<QByteArray> microphoneTakes;
+    // The microphone made last.
+    QPointer<Microphone> microphone;
 
 private:
     struct Added

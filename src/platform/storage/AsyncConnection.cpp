@@ -167,10 +167,128 @@ void AsyncConnection::openChecked(
 void AsyncConnection::execute(
     const QString &statement, const QVariantList &values, QObject *receiver, Handler handler)
 {
+    if (inTransaction()) {
+        // Counted as running already: whoever polls sees it as given.
+        ++m_pending;
+        m_waiting.append({ statement, values, receiver, receiver != nullptr, std::move(handler) });
+        return;
+    }
+    postStatement(statement, values, receiver, std::move(handler));
+}
+
+void AsyncConnection::postStatement(
+    const QString &statement, const QVariantList &values, QObject *receiver, Handler handler)
+{
     post([worker = m_worker, statement, values] { return worker->execute(statement, values); }, receiver,
         std::move(handler), false);
 }
 
+void AsyncConnection::beginTransaction(QObject *owner, Handler handler)
+{
+    Q_ASSERT(owner);
+    if (inTransaction()) {
+        // One transaction at a time: this one begins when those before it have ended.
+        ++m_pending;
+        m_waiting.append({ {}, {}, owner, true, std::move(handler), true });
+        return;
+    }
+    startTransaction(owner, std::move(handler));
+}
+
+void AsyncConnection::startTransaction(QObject *owner, Handler handler)
+{
+    m_transactionOwner = owner;
+    m_transactionGuard = owner;
+    ++m_transaction;
+    m_ownerGone = connect(owner, &QObject::destroyed, this, &AsyncConnection::abandonTransaction);
+    // Immediate: the database's write lock is taken now, not at the first write.
+    postInTransaction(u"BEGIN IMMEDIATE"_s, {}, [this, handler](const SqlResult &result) {
+        if (!result.ok) {
+            // Nothing began, so nothing is to be rolled back.
+            closeTransaction();
+        }
+        handler(result);
+    });
+}
+
+void AsyncConnection::executeInTransaction(
+    const QString &statement, const QVariantList &values, Handler handler)
+{
+    Q_ASSERT(inTransaction());
+    postInTransaction(statement, values, std::move(handler));
+}
+
+void AsyncConnection::endTransaction(bool commit, Handler handler)
+{
+    Q_ASSERT(inTransaction());
+    const auto finish = [this, handler](const SqlResult &result) {
+        closeTransaction();
+        handler(result);
+    };
+    if (!commit) {
+        postInTransaction(u"ROLLBACK"_s, {}, finish);
+        return;
+    }
+    postInTransaction(u"COMMIT"_s, {}, [this, finish](const SqlResult &committed) {
+        if (committed.ok) {
+            finish(committed);
+            return;
+        }
+        // SQLite may keep the transaction open after a failed commit: it is undone, and the caller
+        // learns of the commit's failure.
+        postInTransaction(u"ROLLBACK"_s, {}, [finish, committed](const SqlResult &) { finish(committed); });
+    });
+}
+
+void AsyncConnection::postInTransaction(const QString &statement, const QVariantList &values, Handler handler)
+{
+    post([worker = m_worker, statement, values] { return worker->execute(statement, values); }, this,
+        [this, transaction = m_transaction, handler = std::move(handler)](const SqlResult &result) {
+            // A result of a transaction that was abandoned meanwhile reaches no one.
+            if (transaction != m_transaction || !inTransaction())
+                return;
+            if (!m_transactionGuard) {
+                abandonTransaction();
+                return;
+            }
+            handler(result);
+        },
+        false);
+}
+
+void AsyncConnection::abandonTransaction()
+{
+    if (!inTransaction())
+        return;
+    postStatement(u"ROLLBACK"_s, {}, nullptr, {});
+    closeTransaction();
+}
+
+void AsyncConnection::closeTransaction()
+{
+    disconnect(m_ownerGone);
+    m_transactionOwner = nullptr;
+    m_transactionGuard = nullptr;
+    releaseWaiting();
+}
+
+void AsyncConnection::releaseWaiting()
+{
+    while (!m_waiting.isEmpty() && !inTransaction()) {
+        const Waiting job = m_waiting.takeFirst();
+        --m_pending;
+        // A receiver that went while its work waited: a statement still runs, as it would have run
+        // had it been given at once, without its handler; a transaction is not begun.
+        const bool gone = job.tiedToReceiver && !job.receiver;
+        if (job.transaction) {
+            if (!gone)
+                startTransaction(job.receiver, job.handler);
+            continue;
+        }
+        postStatement(
+            job.statement, job.values, gone ? nullptr : job.receiver.data(), gone ? Handler() : job.handler);
+    }
+}
 void AsyncConnection::post(
     std::function<SqlResult()> work, QObject *receiver, Handler handler, bool isOpenJob)
 {

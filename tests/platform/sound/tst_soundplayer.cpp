@@ -143,7 +143,9 @@ private slots:
     {
         if (!hasAudioOutput())
             QSKIP("No audio output device: start the PulseAudio test rig (scripts/test) to play sounds.");
-        const QString url = storeTone(u"long.mp3"_s, 1.5);
+        // Far longer than the waits below, so that no end can come from the sound itself, however
+        // slowly a loaded machine starts it.
+        const QString url = storeTone(u"long.mp3"_s, 60.0);
         QSignalSpy ended(m_player.get(), &SoundPlayer::ended);
         QVERIFY(m_player->play(url));
         QTest::qWait(300);

@@ -225,6 +225,79 @@ private slots:
         QVERIFY(whole.result.rows.isEmpty());
     }
 
+    // A transaction's work is kept whole or not at all, and no one else's statement is committed or
+    // rolled back with it: those wait until it has ended.
+    void othersWaitForATransactionAndKeepTheirWork_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("committed") << true;
+        QTest::newRow("rolled back") << false;
+    }
+    void othersWaitForATransactionAndKeepTheirWork()
+    {
+        QFETCH(bool, commit);
+        Waiter created;
+        m_conn->execute(u"CREATE TABLE t (v TEXT)"_s, {}, this, created.handler());
+        QVERIFY(created.wait());
+        QObject owner;
+        Waiter begun;
+        m_conn->beginTransaction(&owner, begun.handler());
+        QVERIFY(m_conn->inTransaction());
+        Waiter other;
+        m_conn->execute(u"INSERT INTO t VALUES ('other')"_s, {}, this, other.handler());
+        QVERIFY(begun.wait());
+        QVERIFY(begun.result.ok);
+        Waiter own;
+        m_conn->executeInTransaction(u"INSERT INTO t VALUES ('own')"_s, {}, own.handler());
+        QVERIFY(own.wait());
+        QVERIFY(!other.done);
+        QVERIFY(m_conn->isRunning());
+        Waiter ended;
+        m_conn->endTransaction(commit, ended.handler());
+        QVERIFY(ended.wait());
+        QVERIFY(ended.result.ok);
+        QVERIFY(other.wait());
+        QVERIFY(other.result.ok);
+        Waiter read;
+        m_conn->execute(u"SELECT v FROM t ORDER BY rowid"_s, {}, this, read.handler());
+        QVERIFY(read.wait());
+        QStringList values;
+        for (const QVariantMap &row : read.result.rows)
+            values.append(row.value(u"v"_s).toString());
+        QCOMPARE(values, commit ? QStringList({ u"own"_s, u"other"_s }) : QStringList { u"other"_s });
+    }
+
+    void aTransactionWhoseOwnerGoesIsRolledBack()
+    {
+        Waiter created;
+        m_conn->execute(u"CREATE TABLE t (v TEXT)"_s, {}, this, created.handler());
+        QVERIFY(created.wait());
+        auto owner = std::make_unique<QObject>();
+        Waiter begun;
+        m_conn->beginTransaction(owner.get(), begun.handler());
+        QVERIFY(begun.wait());
+        Waiter own;
+        m_conn->executeInTransaction(u"INSERT INTO t VALUES ('own')"_s, {}, own.handler());
+        QVERIFY(own.wait());
+        // A second transaction waits for the first.
+        QObject second;
+        Waiter secondBegun;
+        m_conn->beginTransaction(&second, secondBegun.handler());
+        QTest::qWait(50);
+        QVERIFY(!secondBegun.done);
+        owner.reset();
+        QVERIFY(secondBegun.wait());
+        QVERIFY(secondBegun.result.ok);
+        Waiter ended;
+        m_conn->endTransaction(true, ended.handler());
+        QVERIFY(ended.wait());
+        Waiter read;
+        m_conn->execute(u"SELECT count(*) AS n FROM t"_s, {}, this, read.handler());
+        QVERIFY(read.wait());
+        QCOMPARE(read.result.rows.value(0).value(u"n"_s).toInt(), 0);
+        QVERIFY(!m_conn->inTransaction());
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
