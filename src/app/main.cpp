@@ -1,11 +1,7 @@
 #include "shell/Main.h"
 
 #include "ViewCatalog.h"
-#include "platform/navigation/FirstPaint.h"
-#include "platform/navigation/View.h"
-#include "platform/navigation/ViewNavigator.h"
 #include "platform/text/FontLibrary.h"
-#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,12 +26,10 @@ extern "C" Q_DECL_EXPORT int quentaro_main(int argc, char *argv[], void (*waitFo
     }
     // For start-up measurements and smoke checks: leave once the main menu has reached the screen.
     if (QApplication::arguments().contains(QStringLiteral("--exit-when-ready"))) {
-        QObject::connect(&app, &Main::mainMenuShown, &app, [&app, &sinceStart] {
-            FirstPaint::watch(app.navigator()->activeView(), [&sinceStart] {
-                std::printf("ready %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+        QObject::connect(&app, &Main::mainMenuDrawn, &app, [&sinceStart] {
+            std::printf("ready %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
         });
     }
     app.start(ViewCatalog::registerAll);

@@ -223,7 +223,13 @@ void Main::start(const ScreenCatalogue &catalogue)
     catalogue(*m_window->navigator());
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
-    connect(m_window->splash(), &SplashScreen::finished, this, &Main::mainMenuShown);
+    connect(m_window->splash(), &SplashScreen::finished, this, [this] {
+        m_splashGone = true;
+        // Under a splash the menu reaches the screen once the splash has gone.
+        if (m_settings.splashMinimumMs > 0)
+            FirstPaint::watch(navigator()->activeView(), [this] { emit mainMenuDrawn(); });
+        announceMainMenu();
+    });
     connect(this, &Main::mainMenuShown, this, [this] {
         m_menuShown = true;
         showNotices();
@@ -241,6 +247,9 @@ void Main::start(const ScreenCatalogue &catalogue)
     // The main menu needs nothing of the databases: it is shown with the window, while the
     // catalogues and the options are read behind it. What it opens waits for them (whenStarted).
     m_window->navigator()->pushView(ScreenNames::firstView);
+    // The window keeps the keyboard focus to itself until the user moves it, as when the menu came
+    // after the window had been shown: no button of the menu takes it with the window's activation.
+    m_window->setFocus(Qt::OtherFocusReason);
     m_window->show();
     // The splash, when there is one, goes once its time is up.
     m_window->splash()->dismiss();
@@ -254,9 +263,13 @@ void Main::start(const ScreenCatalogue &catalogue)
 
 void Main::windowDrawn()
 {
+    if (m_settings.splashMinimumMs <= 0)
+        emit mainMenuDrawn();
     m_windowDrawn = true;
     addedToStage();
-    if (m_mainDatabaseOpen)
+    if (m_mainDatabaseFailed)
+        finishStartup();
+    else if (m_mainDatabaseOpen)
         readSymbols();
 }
 
@@ -298,7 +311,8 @@ void Main::openMainDatabase()
                 qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
                 m_mainDatabaseFailed = true;
                 tellUser(text(u"DB_MAIN_FAILED"_s));
-                finishStartup();
+                if (m_windowDrawn)
+                    finishStartup();
                 return;
             }
             if (result.outcome == WorkingDatabase::Outcome::Recovered) {
@@ -391,4 +405,13 @@ void Main::finishStartup()
         return;
     m_started = true;
     emit startupFinished();
+    announceMainMenu();
+}
+
+void Main::announceMainMenu()
+{
+    if (!m_splashGone || !m_started || m_menuAnnounced)
+        return;
+    m_menuAnnounced = true;
+    emit mainMenuShown();
 }

@@ -153,11 +153,14 @@ public:
 
 signals:
     void depthCountChanged();
-    // Start-up has read the catalogues and the options row (the main menu may show before).
+    // Start-up has read the catalogues and the options row, once the first screen was drawn.
     void startupFinished();
     // The user database's open has ended, well or not.
     void userDatabaseOpened(bool ok);
-    // The main menu shows and the splash has gone.
+    // The main menu has reached the screen, drawn for the first time after the splash, if any.
+    // It shows before start-up has read the catalogues and the options.
+    void mainMenuDrawn();
+    // The main menu shows, the splash has gone and start-up has read what the menu opens.
     void mainMenuShown();
 
 private:
@@ -170,6 +173,7 @@ private:
     void readAffirmations();
     void readOptions();
     void finishStartup();
+    void announceMainMenu();
     void tellUser(const QString &message);
     void showNotices();
 
@@ -188,6 +192,8 @@ private:
     bool m_userDatabaseReady = false;
     bool m_stringsLoaded = false;
     bool m_started = false;
+    bool m_splashGone = false;
+    bool m_menuAnnounced = false;
     bool m_windowDrawn = false;
     bool m_mainDatabaseOpen = false;
     bool m_menuShown = false;

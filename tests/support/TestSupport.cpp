@@ -142,12 +142,8 @@ void addDpiClassRows(int highestDpi)
 bool startAndWait(Main &app, int timeoutMs)
 {
     QSignalSpy shown(&app, &Main::mainMenuShown);
-    QSignalSpy started(&app, &Main::startupFinished);
     app.start(ViewCatalog::registerAll);
     if (shown.isEmpty() && !shown.wait(timeoutMs))
-        return false;
-    // The menu shows before the catalogues and the options are read.
-    if (started.isEmpty() && !started.wait(timeoutMs))
         return false;
     // Let the first paint of the menu happen.
     QTest::qWait(10);
