@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "ViewCatalog.h"
+#include "platform/storage/Storage.h"
 #include "platform/text/FontLibrary.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ extern "C" Q_DECL_EXPORT int quentaro_main(int argc, char *argv[], void (*waitFo
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quentaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));
+    // The fonts' set-up needs nothing of the application object but the install folder.
+    FontLibrary::registerAppFontsAhead(Storage::installDir());
 
     Main app;
     if (const QString problem = app.installProblem(); !problem.isEmpty()) {

@@ -204,15 +204,14 @@ QString Main::helpScreen() const
 
 void Main::start(const ScreenCatalogue &catalogue)
 {
-    // The fonts are set up on a thread of their own while the main database opens on another and
-    // the main menu's pictures are decoded; they are ready before any text is laid out.
-    const std::unique_ptr<QThread> fonts(
-        QThread::create([install = Storage::installDir()] { FontLibrary::registerAppFonts(install); }));
-    fonts->start();
+    // The main menu's pictures are decoded and the fonts set up (unless the app began that already)
+    // on threads of their own while the main database opens on another; the fonts are ready before
+    // any text is laid out, and the menu takes each picture as it is decoded.
+    PictureLoader::shared().decodeAhead(FirstView::pictures());
+    FontLibrary::registerAppFontsAhead(Storage::installDir());
     applyEditionValues();
     openMainDatabase();
-    PictureLoader::shared().preloadLocal(FirstView::pictures());
-    fonts->wait();
+    FontLibrary::waitForAppFonts();
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setFont(Theme::font(16));

@@ -40,6 +40,13 @@ PictureCache &shippedIcons()
     return icons;
 }
 
+// Icons being decoded ahead on threads of their own, by source; read on the interface thread only.
+QHash<QString, std::shared_future<QImage>> &iconsDecodingAhead()
+{
+    static QHash<QString, std::shared_future<QImage>> decoding;
+    return decoding;
+}
+
 QImage read(const QString &file, const QByteArray &format)
 {
     QImageReader reader(file, format);
@@ -101,6 +108,14 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
         if (const auto cached = cache->find(source))
             return *cached;
     }
+    if (cache == &shippedIcons()) {
+        if (auto ahead = iconsDecodingAhead().find(source); ahead != iconsDecodingAhead().end()) {
+            const QImage picture = ahead->get();
+            iconsDecodingAhead().erase(ahead);
+            cache->insert(source, picture);
+            return picture;
+        }
+    }
     const auto file = localFile(source);
     if (!file)
         return {};
@@ -110,17 +125,16 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     return picture;
 }
 
-void PictureLoader::preloadLocal(const QStringList &sources)
+void PictureLoader::decodeAhead(const QStringList &sources)
 {
-    std::vector<std::pair<QString, std::future<QImage>>> decodings;
     for (const QString &source : sources) {
-        if (!isShippedIcon(source) || shippedIcons().find(source))
+        if (!isShippedIcon(source) || shippedIcons().find(source) || iconsDecodingAhead().contains(source))
             continue;
-        if (const auto file = localFile(source))
-            decodings.emplace_back(source, std::async(std::launch::async, &PictureLoader::decodeFile, *file));
+        if (const auto file = localFile(source)) {
+            iconsDecodingAhead().insert(
+                source, std::async(std::launch::async, &PictureLoader::decodeFile, *file).share());
+        }
     }
-    for (auto &[source, decoding] : decodings)
-        shippedIcons().insert(source, decoding.get());
 }
 
 QImage PictureLoader::decode(QImageReader &reader)

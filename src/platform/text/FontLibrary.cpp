@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <thread>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,11 +20,37 @@ QHash<QString, QString> &registeredFamilies()
 
 void (*g_waitForSystemFonts)() = nullptr;
 
+// The registration started ahead; a run that ends early waits for it.
+struct AheadRegistration
+{
+    std::thread thread;
+    ~AheadRegistration() { FontLibrary::waitForAppFonts(); }
+};
+
+AheadRegistration &aheadRegistration()
+{
+    static AheadRegistration registration;
+    return registration;
+}
+
 } // namespace
 
 void FontLibrary::setSystemFontsLoader(void (*waitUntilLoaded)())
 {
     g_waitForSystemFonts = waitUntilLoaded;
+}
+
+void FontLibrary::registerAppFontsAhead(const QString &installDir)
+{
+    std::thread &thread = aheadRegistration().thread;
+    if (!thread.joinable())
+        thread = std::thread([installDir] { registerAppFonts(installDir); });
+}
+
+void FontLibrary::waitForAppFonts()
+{
+    if (std::thread &thread = aheadRegistration().thread; thread.joinable())
+        thread.join();
 }
 
 int FontLibrary::registerAppFonts(const QString &installDir)
