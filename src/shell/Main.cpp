@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
