@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -19,8 +20,10 @@ extern "C" Q_DECL_EXPORT int quentaro_main(int argc, char *argv[], void (*waitFo
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quentaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quentaro"));
-    // The fonts' set-up needs nothing of the application object but the install folder.
+    // The fonts' set-up needs nothing of the application object but the install folder. It has
+    // ended before the application object goes, also when the app does not start.
     FontLibrary::registerAppFontsAhead(Storage::installDir());
+    const auto fontsDone = qScopeGuard([] { FontLibrary::waitForAppFonts(); });
 
     Main app;
     if (const QString problem = app.installProblem(); !problem.isEmpty()) {

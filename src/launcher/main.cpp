@@ -16,6 +16,7 @@ namespace {
 
 pthread_t g_fonts;
 bool g_fontsLoading = false;
+pthread_mutex_t g_fontsJoin = PTHREAD_MUTEX_INITIALIZER;
 
 void *loadSystemFonts(void *initialise)
 {
@@ -23,12 +24,15 @@ void *loadSystemFonts(void *initialise)
     return nullptr;
 }
 
+// Any thread may wait; the loading thread is joined once.
 void waitForSystemFonts()
 {
+    pthread_mutex_lock(&g_fontsJoin);
     if (g_fontsLoading) {
         pthread_join(g_fonts, nullptr);
         g_fontsLoading = false;
     }
+    pthread_mutex_unlock(&g_fontsJoin);
 }
 
 // The app library beside the executable (the build tree), else where it is installed.
