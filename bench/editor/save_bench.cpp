@@ -129,9 +129,10 @@ int main(int argc, char *argv[])
     std::printf("and encoded in bands:                     %7.2f ms\n", Bench::median(encodedAt));
     std::printf("and its file written with its sync:       %7.2f ms\n", Bench::median(boardFiles));
     std::printf("and the Pictures copy on the disk too:    %7.2f ms (the whole save)\n", save);
-    std::printf("encoding the picture alone, on one thread: %6.2f ms, the save %.2f x\n", encoding,
-        save / encoding);
+    std::printf(
+        "encoding the picture alone, on one thread: %6.2f ms, the save %.2f x\n", encoding, save / encoding);
     std::printf("the app's encoding in bands alone:        %7.2f ms\n", Bench::median(appEncodings));
-    std::printf("goal: at most 1.50 x the encoding on one thread: %s\n", save <= 1.5 * encoding ? "met" : "NOT met");
+    std::printf(
+        "goal: at most 1.50 x the encoding on one thread: %s\n", save <= 1.5 * encoding ? "met" : "NOT met");
     return 0;
 }

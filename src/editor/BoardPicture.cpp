@@ -40,7 +40,8 @@ QByteArray BoardPicture::encode(const QImage &picture)
     return JpegEncoder::encode(picture, 85, qMin(bands, qMax(1, QThread::idealThreadCount())));
 }
 
-std::optional<QVariantMap> BoardPicture::save(const QImage &picture, const QByteArray &file, DeviceServices *gallery)
+std::optional<QVariantMap> BoardPicture::save(
+    const QImage &picture, const QByteArray &file, DeviceServices *gallery)
 {
     if (file.isEmpty())
         return std::nullopt;

@@ -5,12 +5,11 @@
 //
 // It links nothing but the C library: every library it loaded beside that would be searched first
 // for each of the many thousand symbols the app's libraries look up as they are loaded.
+#include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <pthread.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -42,7 +41,8 @@ void findAppLibrary(char *path, std::size_t size)
     const ssize_t length = ::readlink("/proc/self/exe", path, size - 1);
     if (length > 0) {
         path[length] = '\0';
-        if (char *slash = std::strrchr(path, '/'); slash && std::size_t(slash + 1 - path) + sizeof name <= size) {
+        if (char *slash = std::strrchr(path, '/');
+            slash && std::size_t(slash + 1 - path) + sizeof name <= size) {
             std::memcpy(slash + 1, name, sizeof name);
             if (::access(path, R_OK) == 0)
                 return;

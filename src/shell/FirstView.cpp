@@ -122,8 +122,7 @@ FirstView::FirstView(QWidget *parent) : View(parent)
     });
     m_templates = menuButton(
         m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, templatesPicture, QString());
-    connect(m_templates, &QPushButton::clicked, this,
-        [this] { open(ScreenNames::templateView); });
+    connect(m_templates, &QPushButton::clicked, this, [this] { open(ScreenNames::templateView); });
     menu->addWidget(m_newBoard);
     menu->addWidget(m_templates);
     menu->addSpacing(DeviceScreen::scaled(4));
@@ -131,18 +130,15 @@ FirstView::FirstView(QWidget *parent) : View(parent)
     m_options = new ImageButton(m_con->contentGroup());
     m_options->setObjectName(u"optionsBtn"_s);
     m_options->setSource(iconSource(optionsPicture));
-    connect(
-        m_options, &ImageButton::clicked, this, [this] { open(ScreenNames::optionsView); });
+    connect(m_options, &ImageButton::clicked, this, [this] { open(ScreenNames::optionsView); });
     m_help = new ImageButton(m_con->contentGroup());
     m_help->setObjectName(u"helpBtn"_s);
     m_help->setSource(iconSource(helpPicture));
-    connect(
-        m_help, &ImageButton::clicked, this, [this] { open(ScreenNames::informationView); });
+    connect(m_help, &ImageButton::clicked, this, [this] { open(ScreenNames::informationView); });
     m_otherApps = new ImageButton(m_con->contentGroup());
     m_otherApps->setObjectName(u"otherAppsBtn"_s);
     m_otherApps->setSource(iconSource(otherAppsPicture));
-    connect(
-        m_otherApps, &ImageButton::clicked, this, [this] { open(ScreenNames::advView); });
+    connect(m_otherApps, &ImageButton::clicked, this, [this] { open(ScreenNames::advView); });
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(DeviceScreen::scaled(8));

@@ -255,7 +255,7 @@ void Main::start(const ScreenCatalogue &catalogue)
     // there is one, else the menu), so that nothing comes before its paint: the user database, and
     // the reads of the main one once it is open.
     QWidget *first = m_settings.splashMinimumMs > 0 ? static_cast<QWidget *>(m_window->splash())
-                                                     : navigator()->activeView();
+                                                    : navigator()->activeView();
     FirstPaint::watch(first, [this] { windowDrawn(); });
 }
 

@@ -20,7 +20,8 @@ QList<RecordingDeviceServices::Added> RecordingDeviceServices::kept() const
     QList<Added> staying;
     for (const Added &added : m_added) {
         if (!added.kept.valid()
-            || (added.kept.wait_for(std::chrono::seconds(0)) == std::future_status::ready && added.kept.get()))
+            || (added.kept.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                && added.kept.get()))
             staying.append(added);
     }
     return staying;

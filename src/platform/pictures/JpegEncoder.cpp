@@ -66,7 +66,8 @@ QByteArray encodeRows(const QImage &picture, int quality, int top, int rows)
             JSAMPROW lines[mcuSide];
             int count = 0;
             for (; count < mcuSide && int(info.next_scanline) + count < rows; ++count)
-                lines[count] = const_cast<JSAMPROW>(picture.constScanLine(top + int(info.next_scanline) + count));
+                lines[count]
+                    = const_cast<JSAMPROW>(picture.constScanLine(top + int(info.next_scanline) + count));
             jpeg_write_scanlines(&info, lines, JDIMENSION(count));
         }
         jpeg_finish_compress(&info);
@@ -157,11 +158,13 @@ QByteArray JpegEncoder::encode(const QImage &picture, int quality, int threads)
     const quint16 interval = quint16(bandRows / mcuSide * mcusPerRow);
     whole.append("\xFF\xDD\x00\x04", 4);
     whole.append(char(interval >> 8)).append(char(interval & 0xFF));
-    whole.append(files.front().mid(parts.front().scanMarker, parts.front().dataStart - parts.front().scanMarker));
+    whole.append(
+        files.front().mid(parts.front().scanMarker, parts.front().dataStart - parts.front().scanMarker));
     for (size_t band = 0; band < files.size(); ++band) {
         if (band > 0)
             whole.append(char(0xFF)).append(char(0xD0 + (band - 1) % 8));
-        whole.append(files[band].constData() + parts[band].dataStart, parts[band].dataEnd - parts[band].dataStart);
+        whole.append(
+            files[band].constData() + parts[band].dataStart, parts[band].dataEnd - parts[band].dataStart);
     }
     whole.append("\xFF\xD9", 2);
     return whole;

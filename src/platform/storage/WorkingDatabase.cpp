@@ -123,9 +123,8 @@ void WorkingDatabase::open(AsyncConnection &connection, const QString &relativeP
             return SqlResult { copy->file.has_value(), copy->error, {}, {}, -1 };
         },
         receiver,
-        [conn, copy, relativePath, requiredTables, receiver, handler](const SqlResult &) {
-            openCopy(*conn, *copy, relativePath, requiredTables, receiver, handler);
-        });
+        [conn, copy, relativePath, requiredTables, receiver, handler](
+            const SqlResult &) { openCopy(*conn, *copy, relativePath, requiredTables, receiver, handler); });
 }
 
 QString WorkingDatabase::setAsideName(const QString &file)

@@ -54,7 +54,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("quality");
-        QTest::newRow("board, premultiplied") << QSize(1023, 768) << int(QImage::Format_ARGB32_Premultiplied) << 85;
+        QTest::newRow("board, premultiplied")
+            << QSize(1023, 768) << int(QImage::Format_ARGB32_Premultiplied) << 85;
         QTest::newRow("not premultiplied") << QSize(200, 150) << int(QImage::Format_ARGB32) << 85;
         QTest::newRow("without alpha") << QSize(200, 150) << int(QImage::Format_RGB32) << 85;
         QTest::newRow("odd size") << QSize(37, 29) << int(QImage::Format_ARGB32_Premultiplied) << 85;
