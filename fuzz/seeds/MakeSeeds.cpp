@@ -2,25 +2,34 @@
 // answers to the app's own requests, the settings as QSettings writes them, pictures as the app and
 // Qt write them, and the texts the app's writers give. Run it with the corpus folder (fuzz/corpus)
 // after a change of a reply's form; it replaces the seeds it makes and leaves every other file.
+#include "editor/MyAudio.h"
+#include "editor/MyImage.h"
+#include "editor/MyTextAreaMXML.h"
 #include "platform/network/HttpClient.h"
 #include "platform/sound/VoiceRecordName.h"
 #include "platform/storage/StorageUrl.h"
 #include "platform/text/ColorText.h"
+#include "shell/otherapps/BuiltInApps.h"
+#include "support/FeedXml.h"
 #include "support/GalleryServer.h"
+#include "support/TemplateRowsInput.h"
 #include "templates/gallery/GalleryPublishing.h"
 #include "templates/gallery/GalleryRequest.h"
 #include "templates/gallery/PublishedElement.h"
 #include "templates/gallery/PublishedPost.h"
+#include "templates/store/TemplateElementRow.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -207,6 +216,92 @@ void textSeeds()
         R"({"title": 7, "atlas": null, "desc": true, "more": [1, {"a": 2}]})");
 }
 
+void feedSeeds()
+{
+    // The edition's built-in apps as the maker's server lists them, this app among them.
+    QList<FeedXml::Row> rows;
+    int id = 3;
+    for (const AdvItem &app : BuiltInApps::otherappsACenAnd())
+        rows.append({ QByteArray::number(id++), app.name.toUtf8(), app.url.toUtf8() });
+    rows.insert(1, { "12", "Quentaro", "market://details?id=air.app.quentaro.board" });
+    write(u"other_apps_feed"_s, u"apps"_s, FeedXml::feed(rows));
+    write(u"other_apps_feed"_s, u"this-app-only"_s, FeedXml::feed({ rows.at(1) }));
+    write(u"other_apps_feed"_s, u"none"_s, FeedXml::feed({}));
+}
+
+// An own template's rows as the store writes them, for a new template and for an overwrite.
+void ownTemplateSeeds()
+{
+    MyImage catalogue;
+    catalogue.typeSymbol = u"global"_s;
+    catalogue.setSource(u"en/symbols/1/1f3e0.png"_s);
+    catalogue.setPos(-3.7, 120.6);
+    catalogue.setSize(QSizeF(150.9, 99.99));
+    catalogue.setRotation(44.9);
+    catalogue.setDepth(1);
+    catalogue.setName(u"img0a1b2c"_s);
+    catalogue.filtertype = u"shadow"_s;
+    catalogue.filtercolor = 0x334155;
+    catalogue.filtersize = 7.5;
+    catalogue.filternok = true;
+    MyImage own;
+    own.typeSymbol = u"my"_s;
+    own.setSource(StorageUrl::fromRelativePath(u"mysymbols/mya.png"_s));
+    own.setPos(200, 40);
+    own.setSize(QSizeF(96, 96));
+    own.setDepth(2);
+    own.setName(u"img7f8e9d"_s);
+    MyTextAreaMXML text;
+    text.setText(u"It's \"my\" year; '); --"_s);
+    text.setTextStyle({ u"Courier"_s, u"bold"_s, u"italic"_s, 31.8, 0xE11D48 });
+    text.setRotation(-12.5);
+    text.setDepth(3);
+    text.setName(u"ta112233"_s);
+    text.filtertype = u"glow"_s;
+    text.filtersize = 10;
+    MyAudio voice;
+    voice.pathToSound = StorageUrl::fromRelativePath(VoiceRecordName::relativePath(voiceStamp(), {}));
+    voice.setNameSound(u"Morning's \"call\""_s);
+    voice.setPos(40.2, -10.8);
+    voice.setDepth(4);
+    voice.setName(u"audio445566"_s);
+    for (const auto size :
+        { TemplateElementRow::FilterSize::WithFraction, TemplateElementRow::FilterSize::Whole }) {
+        TemplateRowsInput::Template input;
+        for (const BoardElement *element :
+            std::initializer_list<const BoardElement *> { &catalogue, &own, &text, &voice })
+            input.rows.append(TemplateElementRow::values(*element, size));
+        write(u"template_rows"_s,
+            size == TemplateElementRow::FilterSize::Whole ? u"own-overwritten"_s : u"own"_s,
+            TemplateRowsInput::encode(input));
+    }
+}
+
+// A ready template's rows as the app ships them, opened on a smaller stage and on a larger one.
+void readyTemplateSeeds()
+{
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ready"_s);
+        db.setDatabaseName(QStringLiteral(QUENTARO_BUILD_ASSETS_DIR) + u"/db/main.db"_s);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(u"SELECT * FROM Rd1Hom ORDER BY id"_s)) {
+            std::fprintf(stderr, "cannot read the ready templates\n");
+            std::exit(1);
+        }
+        while (query.next()) {
+            QVariantList row;
+            for (const TemplateElementRow::Column &column : TemplateElementRow::columns())
+                row.append(query.value(column.name));
+            rows.append(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(u"ready"_s);
+    for (const int stage : { 1, 3 })
+        write(u"template_rows"_s, u"ready-%1"_s.arg(stage), TemplateRowsInput::encode({ true, stage, rows }));
+}
+
 void settingsSeeds()
 {
     QTemporaryDir folder;
@@ -237,7 +332,7 @@ void settingsSeeds()
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
         return 2;
@@ -246,6 +341,9 @@ int main(int argc, char *argv[])
     gallerySeeds();
     pictureSeeds();
     textSeeds();
+    feedSeeds();
+    ownTemplateSeeds();
+    readyTemplateSeeds();
     settingsSeeds();
     return 0;
 }
