@@ -1,5 +1,6 @@
 #include "TemplateViews.h"
 
+#include "online/UsersTemplates.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "screens/OpenListView.h"
 #include "screens/SaveFieldView.h"
@@ -13,4 +14,5 @@ void TemplateViews::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::openListView, [] { return new OpenListView; });
     navigator.registerView(ScreenNames::saveTemplateView, [] { return new SaveTemplateView; });
     navigator.registerView(ScreenNames::saveFieldView, [] { return new SaveFieldView; });
+    navigator.registerView(ScreenNames::usersTemplates, [] { return new UsersTemplates; });
 }

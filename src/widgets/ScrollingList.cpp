@@ -2,6 +2,7 @@
 
 #include "platform/device/DeviceScreen.h"
 
+#include <QAbstractScrollArea>
 #include <QListView>
 #include <QScrollBar>
 #include <QScroller>
@@ -41,9 +42,13 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
               .arg(DeviceScreen::scaled(8))
               .arg(DeviceScreen::scaled(4))
               .arg(DeviceScreen::scaled(40)));
-    // A finger drags the list with momentum; a mouse keeps its plain clicks and wheel. The gesture
-    // finds the viewport's scroller when it starts, so the scroller is made first.
-    QWidget *viewport = list->viewport();
+    setUpDragging(list);
+}
+
+void ScrollingList::setUpDragging(QAbstractScrollArea *area)
+{
+    // The gesture finds the viewport's scroller when it starts, so the scroller is made first.
+    QWidget *viewport = area->viewport();
     QScroller::scroller(viewport);
     viewport->grabGesture(flickGesture());
     viewport->setAttribute(Qt::WA_AcceptTouchEvents);

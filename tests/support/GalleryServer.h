@@ -81,6 +81,8 @@ public:
     QList<QJsonObject> elements(const QString &uid) const { return m_elements.value(uid); }
     // Uploaded pictures by path on the server ("/uploads/...").
     QByteArray file(const QString &path) const { return m_files.value(path); }
+    // Puts a file on the server, as a picture uploaded before.
+    void putFile(const QString &path, const QByteArray &bytes) { m_files.insert(path, bytes); }
     QStringList files() const { return m_files.keys(); }
 
     // Boards per page.

@@ -1,0 +1,251 @@
+#include "PostItemRenderer.h"
+
+#include "Star_small.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/Theme.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
+#include "platform/text/PlainText.h"
+#include "shell/Main.h"
+#include "templates/gallery/GalleryReplies.h"
+#include "templates/gallery/GalleryRequest.h"
+#include "widgets/ImageButton.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QLabel *rowText(QWidget *parent, const QString &name, const QFont &font, const QString &color)
+{
+    QLabel *label = PlainText::label(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+ImageButton *rowButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey)
+{
+    auto *button = new ImageButton(parent);
+    button->setObjectName(name);
+    button->setSource(u"icons/"_s + icon);
+    button->setLabelText(Main::text(labelKey));
+    button->setFixedSize(button->sizeHint());
+    return button;
+}
+
+} // namespace
+
+int PostItemRenderer::rowHeight(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 300;
+    case 240:
+        return 250;
+    default:
+        return 130;
+    }
+}
+
+int PostItemRenderer::pictureWidth(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 300;
+    case 240:
+        return 150;
+    default:
+        return 100;
+    }
+}
+
+PictureCache &PostItemRenderer::imageCache()
+{
+    static PictureCache s_imageCache(48 * 1024 * 1024);
+    return s_imageCache;
+}
+
+QList<Star::State> PostItemRenderer::starStates(const QString &rating)
+{
+    bool number = false;
+    double r = rating.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(r))
+        r = 0;
+    QList<Star::State> states;
+    for (int i = 0; i < 5; ++i) {
+        if (r >= 1) {
+            states.append(Star::State::Full);
+            r -= 1;
+        } else if (r == 0.5) {
+            states.append(Star::State::Half);
+            r -= 0.5;
+        } else {
+            states.append(Star::State::Empty);
+        }
+    }
+    return states;
+}
+
+PostItemRenderer::PostItemRenderer(QWidget *parent) : QWidget(parent)
+{
+    const int dpi = DeviceScreen::applicationDpi();
+    setFixedHeight(rowHeight(dpi));
+    const int pad = DeviceScreen::scaled(6);
+
+    m_imageMap = new BitmapImage(this);
+    m_imageMap->setObjectName(u"imageMap"_s);
+    m_imageMap->setCache(&imageCache());
+    m_imageMap->setScaleMode(BitmapImage::ScaleMode::Letterbox);
+    m_imageMap->setSmooth(true);
+    m_imageMap->setFixedWidth(pictureWidth(dpi));
+    m_imageMap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    m_nameLabel = rowText(this, u"nameLabel"_s, Theme::font(15, true), u"#5EEAD4"_s);
+    // The title opens the post's page.
+    m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_nameLabel->setCursor(Qt::PointingHandCursor);
+    m_nameLabel->installEventFilter(this);
+    m_descLabel = rowText(this, u"descLabel"_s, Theme::font(12), u"#CBD5E1"_s);
+    m_descLabel->setWordWrap(true);
+    m_descLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_dataLabel = rowText(this, u"dataLabel"_s, Theme::font(11, true), u"#FDE68A"_s);
+    m_authorLabel = rowText(this, u"authorLabel"_s, Theme::font(11), u"#F1F5F9"_s);
+    m_dateLabel = rowText(this, u"dateLabel"_s, Theme::font(11), u"#94A3B8"_s);
+    m_authorLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+    auto *stars = new QWidget(this);
+    stars->setObjectName(u"stars"_s);
+    stars->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stars->setStyleSheet(u"background: transparent;"_s);
+    auto *starRow = new QHBoxLayout(stars);
+    starRow->setContentsMargins(0, 0, 0, 0);
+    starRow->setSpacing(1);
+    for (int i = 0; i < 5; ++i) {
+        auto *star = new Star_small(stars);
+        m_stars.append(star);
+        starRow->addWidget(star);
+    }
+    starRow->addStretch(1);
+
+    m_openBtn = rowButton(this, u"openBtn"_s, u"open_folder.png"_s, u"GALLERY_OPEN"_s);
+    m_reviewBtn = rowButton(this, u"reviewBtn"_s, u"review.png"_s, u"GALLERY_REVIEW"_s);
+    connect(m_openBtn, &ImageButton::clicked, this, [this] {
+        if (openTemplateFunction)
+            openTemplateFunction(this);
+    });
+    connect(m_reviewBtn, &ImageButton::clicked, this, [this] {
+        if (sendReviewFunction)
+            sendReviewFunction(this);
+    });
+
+    auto *byline = new QHBoxLayout;
+    byline->setSpacing(DeviceScreen::scaled(8));
+    byline->addWidget(m_authorLabel);
+    byline->addWidget(m_dateLabel, 1);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(DeviceScreen::scaled(2));
+    texts->addWidget(m_nameLabel);
+    texts->addWidget(m_descLabel, 1);
+    texts->addWidget(m_dataLabel);
+    texts->addLayout(byline);
+    texts->addWidget(stars);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(DeviceScreen::scaled(4));
+    buttons->addStretch(1);
+    buttons->addWidget(m_openBtn);
+    buttons->addWidget(m_reviewBtn);
+    buttons->addStretch(1);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(pad, pad, pad, pad);
+    row->setSpacing(DeviceScreen::scaled(10));
+    row->addWidget(m_imageMap);
+    row->addLayout(texts, 1);
+    row->addLayout(buttons);
+}
+
+void PostItemRenderer::setData(const GalleryBoard *record)
+{
+    if (!record)
+        return;
+    const bool samePicture = record->imgpath == m_record.imgpath && !m_imageMap->source().isEmpty();
+    m_record = *record;
+    m_nameLabel->setText(record->title);
+    m_descLabel->setText(record->content);
+    m_dataLabel->setText(Main::text(u"WISHES_COME_TRUE_1"_s) + u' ' + record->datewish);
+    m_authorLabel->setText(record->author);
+    m_dateLabel->setText(record->date);
+    setAccessibleName(record->title);
+    PlainText::setToolTip(m_descLabel, record->content);
+    buildStars(record->rating);
+    // Only a web address is loaded: a server never makes the row read a file of this device.
+    if (!samePicture)
+        m_imageMap->setSource(PictureLoader::webAddressOnly(record->imgpath));
+}
+
+void PostItemRenderer::buildStars(const QString &rating)
+{
+    const QList<Star::State> states = starStates(rating);
+    for (int i = 0; i < m_stars.size(); ++i)
+        m_stars.at(i)->setState(states.at(i));
+}
+
+void PostItemRenderer::openPostPage()
+{
+    if (m_record.id.isEmpty())
+        return;
+    Main *app = Main::instance();
+    const QUrl page = GalleryReplies::openableAddress(
+        GalleryRequest::postPage(app->GALLERY_URL, m_record.id).toString(QUrl::FullyEncoded));
+    if (!page.isEmpty())
+        app->device().openUrl(page.toString(QUrl::FullyEncoded));
+}
+
+bool PostItemRenderer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_nameLabel) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_namePressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *release = static_cast<QMouseEvent *>(event);
+            const bool tapped = m_namePressed && release->button() == Qt::LeftButton
+                && m_nameLabel->rect().contains(release->position().toPoint());
+            m_namePressed = false;
+            if (tapped)
+                openPostPage();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PostItemRenderer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(card.topLeft(), card.bottomLeft());
+    fill.setColorAt(0, QColor(0x1E, 0x29, 0x3B));
+    fill.setColorAt(1, QColor(0x17, 0x20, 0x33));
+    painter.setPen(QPen(QColor(0x33, 0x41, 0x55), 1));
+    painter.setBrush(fill);
+    const qreal radius = DeviceScreen::scaled(10);
+    painter.drawRoundedRect(card, radius, radius);
+}
