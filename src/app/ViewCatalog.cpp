@@ -20,7 +20,7 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ExitView::screenName, [] { return new ExitView; });
 
     // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 11> pending { {
+    const std::array<std::pair<QString, QString>, 10> pending { {
         { ScreenNames::optionsView, u"TITLE_OPTIONS"_s },
         { ScreenNames::informationView, u"INSTRUCTIONS"_s },
         { ScreenNames::helpPage, u"HOW_WORK_HELP"_s },
@@ -30,7 +30,6 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
         { ScreenNames::cropImage, u"TITLE_CROP"_s },
         { ScreenNames::recordsList, u"TITLE_RECORDS"_s },
         { ScreenNames::recordView, u"TITLE_RECORD_AFF"_s },
-        { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
         { ScreenNames::shareItView, u"TITLE_SEND_EMAIL"_s },
     } };
     for (const auto &[name, titleKey] : pending)

@@ -2,6 +2,7 @@
 
 #include "online/UsersTemplates.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "publish/PublishView.h"
 #include "screens/OpenListView.h"
 #include "screens/SaveFieldView.h"
 #include "screens/SaveTemplateView.h"
@@ -15,4 +16,5 @@ void TemplateViews::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::saveTemplateView, [] { return new SaveTemplateView; });
     navigator.registerView(ScreenNames::saveFieldView, [] { return new SaveFieldView; });
     navigator.registerView(ScreenNames::usersTemplates, [] { return new UsersTemplates; });
+    navigator.registerView(ScreenNames::publishView, [] { return new PublishView; });
 }

@@ -406,5 +406,6 @@ FakeHttpResponse GalleryServer::makePost(const FakeHttpRequest &request)
     if (post.uid().isEmpty() || post.board.value(u"title"_s).isEmpty())
         return variablesReply({ { u"msg"_s, u"incomplete post"_s } }, 400);
     const Post &published = publish(post);
-    return variablesReply({ { u"url"_s, baseUrl() + u"/?p="_s + published.id() } });
+    return variablesReply(
+        { { u"url"_s, postAddress.isEmpty() ? baseUrl() + u"/?p="_s + published.id() : postAddress } });
 }

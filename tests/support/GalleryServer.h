@@ -92,6 +92,8 @@ public:
     QString symbolsDir = QStringLiteral("/uploads/symbols/");
     // How long a slow reply waits.
     int slowMs = 5000;
+    // The page address a new post's reply names instead of the post's own page, when set.
+    QString postAddress;
 
     // The next times requests to path (all of them when times is -1) fail this way.
     void fail(const QString &path, Failure failure, int times = -1);
