@@ -4,6 +4,7 @@
 // events), against the least the same encoding can cost: libmp3lame alone, with the same settings
 // and blocks, in a bare loop over the same samples. The goal is the stepped encoder within 1.1 times
 // the bare loop, and no gap over 50 ms between two ticks of the timer.
+#include "BareLame.h"
 #include "platform/sound/Echo.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/Mp3Encoder.h"
@@ -21,7 +22,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <lame/lame.h>
 #include <numbers>
 #include <vector>
 
@@ -83,30 +83,6 @@ Stepped stepped(const QByteArray &wav)
     return Stepped { ms, double(longest) / 1e6, mp3.size() };
 }
 
-// libmp3lame alone: the same settings and blocks, straight from the WAV's samples, the tag written.
-double bare(const QByteArray &wav, qsizetype &bytes)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const WavLayout layout = *WavReader::read(wav);
-    lame_t lame = lame_init();
-    Mp3Encoder::configure(lame, layout.format, layout.frameCount);
-    QByteArray mp3(qsizetype(layout.frameCount + layout.frameCount / 4 + 7200), Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(mp3.data());
-    const auto *samples = reinterpret_cast<const short *>(wav.constData() + layout.dataOffset);
-    qsizetype size = 0;
-    for (qint64 frame = 0; frame < layout.frameCount; frame += Mp3Encoder::framesPerBlock) {
-        const int frames = int(std::min<qint64>(Mp3Encoder::framesPerBlock, layout.frameCount - frame));
-        size += lame_encode_buffer_interleaved(
-            lame, const_cast<short *>(samples + 2 * frame), frames, out + size, int(mp3.size() - size));
-    }
-    size += lame_encode_flush(lame, out + size, int(mp3.size() - size));
-    lame_get_lametag_frame(lame, out, size_t(size));
-    lame_close(lame);
-    bytes = size;
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,7 +103,7 @@ int main(int argc, char *argv[])
         steppedTimes.append(run.ms);
         gaps.append(run.longestGapMs);
         steppedBytes = run.bytes;
-        bareTimes.append(bare(wav, bareBytes));
+        bareTimes.append(Bench::bareLame(wav, bareBytes));
     }
     if (steppedBytes != bareBytes) {
         std::printf(

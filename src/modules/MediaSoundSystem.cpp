@@ -1,10 +1,17 @@
-// The sound system of the app's sound module: each playback is a Qt Multimedia player of its own on
-// the default audio output.
+// The sound system of the app's sound module: each playback of a file is a Qt Multimedia player of
+// its own on the default audio output, each playback of samples an audio sink, each capture an audio
+// source.
 #include "platform/sound/SoundSystem.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -47,12 +54,146 @@ private:
     bool m_done = false;
 };
 
+QAudioFormat samplesFormat(int rate, int channels)
+{
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// Sinks and sources run the event loop while they close, where a later deletion of their own would
+// meet them: they are deleted at once, and never from within their own calls, whose state changes
+// come queued.
+class SinkPlayback final : public SoundPlayback
+{
+public:
+    SinkPlayback(QAudioSink *sink, QIODevice *source, QObject *parent, SoundSystem::Handler ended)
+        : SoundPlayback(parent), m_sink(sink), m_source(source)
+    {
+        connect(
+            m_sink, &QAudioSink::stateChanged, this,
+            [this, ended] {
+                if (!m_sink)
+                    return;
+                const bool drained = m_sink->state() == QAudio::IdleState && m_source->atEnd();
+                const bool broken
+                    = m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
+                if (drained || broken) {
+                    release();
+                    ended(this);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    ~SinkPlayback() override { release(); }
+
+    void stop() override { release(); }
+
+private:
+    void release()
+    {
+        if (QAudioSink *sink = std::exchange(m_sink, nullptr)) {
+            sink->disconnect(this);
+            sink->stop();
+            delete sink;
+        }
+    }
+
+    QAudioSink *m_sink;
+    QIODevice *m_source;
+};
+
+class SourceCapture final : public SoundCapture
+{
+public:
+    SourceCapture(QAudioSource *source, QIODevice *input, QObject *parent, SoundSystem::Samples arrived)
+        : SoundCapture(parent), m_source(source), m_input(input), m_arrived(std::move(arrived))
+    {
+        connect(m_input, &QIODevice::readyRead, this, &SourceCapture::readBlock);
+    }
+    ~SourceCapture() override { release(); }
+
+    void finish() override
+    {
+        readBlock();
+        release();
+    }
+
+private:
+    void readBlock()
+    {
+        if (!m_input)
+            return;
+        const QByteArray block = m_input->readAll();
+        if (!block.isEmpty())
+            m_arrived(block);
+    }
+
+    void release()
+    {
+        if (QAudioSource *source = std::exchange(m_source, nullptr)) {
+            m_input->disconnect(this);
+            m_input = nullptr;
+            source->stop();
+            delete source;
+        }
+    }
+
+    QAudioSource *m_source;
+    QIODevice *m_input;
+    SoundSystem::Samples m_arrived;
+};
+
 class MediaSoundSystem final : public SoundSystem
 {
 public:
     SoundPlayback *play(const QString &file, QObject *parent, Handler ended, Handler failed) override
     {
         return new MediaPlayback(file, parent, std::move(ended), std::move(failed));
+    }
+
+    SoundPlayback *playSamples(
+        QIODevice *source, int rate, int channels, QObject *parent, Handler ended) override
+    {
+        const QAudioFormat format = samplesFormat(rate, channels);
+        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+        if (output.isNull() || !output.isFormatSupported(format))
+            return nullptr;
+        auto *sink = new QAudioSink(output, format);
+        auto *playback = new SinkPlayback(sink, source, parent, std::move(ended));
+        sink->start(source);
+        if (sink->error() != QAudio::NoError) {
+            delete playback;
+            return nullptr;
+        }
+        return playback;
+    }
+
+    SoundCapture *capture(const QByteArray &device, int rate, QObject *parent, Samples arrived) override
+    {
+        QAudioDevice input = QMediaDevices::defaultAudioInput();
+        if (!device.isEmpty()) {
+            input = QAudioDevice();
+            for (const QAudioDevice &candidate : QMediaDevices::audioInputs()) {
+                if (candidate.id() == device)
+                    input = candidate;
+            }
+        }
+        const QAudioFormat format = samplesFormat(rate, 1);
+        if (input.isNull() || !input.isFormatSupported(format))
+            return nullptr;
+        auto *source = new QAudioSource(input, format);
+        // The microphone's own level, neither raised nor lowered.
+        source->setVolume(1.0);
+        QIODevice *stream = source->start();
+        if (!stream || source->error() != QAudio::NoError) {
+            source->stop();
+            delete source;
+            return nullptr;
+        }
+        return new SourceCapture(source, stream, parent, std::move(arrived));
     }
 };
 

@@ -25,6 +25,16 @@ EditorRequest::Form EditorRequest::formOf(const QVariant &data)
     return Form::None;
 }
 
+QVariantMap EditorRequest::addOwnSymbol(const QString &storageUrl)
+{
+    return { { ownSymbolKey, storageUrl } };
+}
+
+QVariantMap EditorRequest::addVoice(const QString &url, const QString &name)
+{
+    return { { audioKey, url }, { audioNameKey, name } };
+}
+
 QVariantMap EditorRequest::addDailySymbol(const QString &address, int width, int height, const QString &text)
 {
     return { { dailySymbolKey, address }, { dailyWidthKey, width }, { dailyHeightKey, height },

@@ -35,6 +35,10 @@ public:
     EditorRequest() = delete;
     static Form formOf(const QVariant &data);
 
+    // Adds an own picture by the storage URL of its file.
+    static QVariantMap addOwnSymbol(const QString &storageUrl);
+    // Adds a voice record: its storage URL and its name.
+    static QVariantMap addVoice(const QString &url, const QString &name);
     // Adds the daily picture at address, of its natural size, with its description as a caption.
     static QVariantMap addDailySymbol(const QString &address, int width, int height, const QString &text);
     // Adds a catalogue picture; category is the one it was chosen in, none for a search.

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "ScreenNames.h"
 #include "platform/device/Clock.h"
+#include "platform/device/DesktopShareService.h"
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Theme.h"
@@ -59,6 +60,8 @@ Main::Main(const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_device(std::make_unique<DeviceServices>())
+    , m_share(std::make_unique<DesktopShareService>(
+          [this](const QString &url) { return m_device->openUrl(url); }, settings.makerSiteUrl))
     , m_clock(std::make_unique<Clock>())
 {
     Q_ASSERT_X(!g_instance, "Main", "one application object per run");
@@ -87,6 +90,8 @@ Main::Main(const Settings &settings, QObject *parent)
     connUser = new AsyncConnection(this);
     m_options = std::make_unique<OptionsStore>(*conn);
     m_ownTexts = std::make_unique<OwnTextsStore>(*conn);
+    m_ownSymbols = std::make_unique<OwnSymbolsStore>(*conn);
+    m_records = std::make_unique<RecordsStore>(*connUser);
 }
 
 QString Main::installProblem() const
@@ -162,6 +167,12 @@ void Main::setDeviceServices(std::unique_ptr<DeviceServices> services)
 {
     if (services)
         m_device = std::move(services);
+}
+
+void Main::setShareService(std::unique_ptr<ShareService> service)
+{
+    if (service)
+        m_share = std::move(service);
 }
 
 void Main::setClock(std::unique_ptr<Clock> clock)

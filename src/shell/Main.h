@@ -5,7 +5,9 @@
 #include "platform/device/Settings.h"
 #include "platform/text/LocalizedStrings.h"
 #include "stores/OptionsStore.h"
+#include "stores/OwnSymbolsStore.h"
 #include "stores/OwnTextsStore.h"
+#include "stores/RecordsStore.h"
 #include "widgets/ScreenHost.h"
 
 #include <QImage>
@@ -24,6 +26,7 @@ class BoardElement;
 class Clock;
 class DeviceServices;
 class MainWindow;
+class ShareService;
 class ViewNavigator;
 
 // The application object: one per run, the single holder of the state that every screen reads and
@@ -79,9 +82,12 @@ public:
     QList<CatalogueSymbol> dp;
     QList<CatalogueAffirmation> dp2;
 
-    // The options row and the own texts, each kept in memory together with its table.
+    // The options row, the own texts, the own symbols and the voice records, each kept in memory
+    // together with its table.
     OptionsStore &options() const { return *m_options; }
     OwnTextsStore &ownTexts() const { return *m_ownTexts; }
+    OwnSymbolsStore &ownSymbols() const { return *m_ownSymbols; }
+    RecordsStore &records() const { return *m_records; }
 
     // The current board: its live elements in the order added, the descriptors of a stored board to
     // build, the template it came from ("" for a new board) and the picture saved last.
@@ -122,6 +128,9 @@ public:
     ViewNavigator *navigator() const;
     DeviceServices &device() const { return *m_device; }
     void setDeviceServices(std::unique_ptr<DeviceServices> services);
+    // The device's sharing service (e-mail, the social network, the microblog).
+    ShareService &share() const { return *m_share; }
+    void setShareService(std::unique_ptr<ShareService> service);
     // The time of day as the app reads it.
     const Clock &clock() const { return *m_clock; }
     void setClock(std::unique_ptr<Clock> clock);
@@ -160,9 +169,12 @@ private:
     Settings m_settings;
     LocalizedStrings m_strings;
     std::unique_ptr<DeviceServices> m_device;
+    std::unique_ptr<ShareService> m_share;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OptionsStore> m_options;
     std::unique_ptr<OwnTextsStore> m_ownTexts;
+    std::unique_ptr<OwnSymbolsStore> m_ownSymbols;
+    std::unique_ptr<RecordsStore> m_records;
     QPointer<MainWindow> m_window;
     double m_depthCount = 0;
     bool m_mainDatabaseFailed = false;

@@ -7,7 +7,7 @@
 // to its class.
 namespace ScreenNames {
 
-// The shell's: the main menu and the screens still to come behind its buttons.
+// The shell's: the main menu and the screens behind its buttons.
 inline const QString firstView = QStringLiteral("FirstView");
 inline const QString optionsView = QStringLiteral("OptionsView");
 inline const QString informationView = QStringLiteral("InfornationView");

@@ -7,6 +7,7 @@
 #include "screens/SaveFieldView.h"
 #include "screens/SaveTemplateView.h"
 #include "screens/TemplateView.h"
+#include "share/ShareItView.h"
 #include "shell/ScreenNames.h"
 
 void TemplateViews::registerAll(ViewNavigator &navigator)
@@ -17,4 +18,5 @@ void TemplateViews::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::saveFieldView, [] { return new SaveFieldView; });
     navigator.registerView(ScreenNames::usersTemplates, [] { return new UsersTemplates; });
     navigator.registerView(ScreenNames::publishView, [] { return new PublishView; });
+    navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 }

@@ -2,7 +2,6 @@
 
 #include "platform/device/DeviceScreen.h"
 
-#include <QAbstractScrollArea>
 #include <QListView>
 #include <QScrollBar>
 #include <QScroller>
@@ -29,10 +28,15 @@ void ScrollingList::setUp(QAbstractItemView *list, const QString &listStyle, con
 {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(listStyle
+    setUpArea(list, listStyle, background);
+}
+
+void ScrollingList::setUpArea(QAbstractScrollArea *area, const QString &areaStyle, const QString &background)
+{
+    area->verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setStyleSheet(areaStyle
         + uR"(
 QScrollBar:vertical { background: %1; width: %2px; margin: 0; }
 QScrollBar::handle:vertical { background: #475569; border-radius: %3px; min-height: %4px; }
@@ -42,7 +46,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
               .arg(DeviceScreen::scaled(8))
               .arg(DeviceScreen::scaled(4))
               .arg(DeviceScreen::scaled(40)));
-    setUpDragging(list);
+    setUpDragging(area);
 }
 
 void ScrollingList::setUpDragging(QAbstractScrollArea *area)

@@ -1,12 +1,16 @@
 #include "platform/navigation/ActionBar.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/popups/PopUpContainer.h"
+#include "shell/InfornationView1.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +39,8 @@ private slots:
         const QVariant none;
         const QVariant text
             = QVariantMap { { u"typeSymbol"_s, u"new"_s }, { u"text"_s, u"I am grateful"_s } };
+        const QVariant saved = QVariantMap { { u"fileName"_s, u"board.jpg"_s }, { u"url"_s, QString() },
+            { u"nativePath"_s, QString() } };
         for (const QString &os : { u"android"_s, u"ios"_s }) {
             const QByteArray edition = os.toUtf8();
             const auto row = [&](const char *name) -> QTestData & {
@@ -53,6 +59,26 @@ private slots:
             row("own texts") << os << u"MyAffirm"_s << none
                              << u"INSERT INTO myaffirm (text) VALUES ('I am here')"_s << true << 4;
             row("text style") << os << u"FontView"_s << text << QString() << false << 4;
+            row("own symbols")
+                << os << u"MySymbolsView"_s << none
+                << u"INSERT INTO usersymbols (source) VALUES ('app-storage:/mysymbols/my1.png')"_s << true
+                << 3;
+            row("web address") << os << u"WebSymbolsView"_s << none << QString() << false << 3;
+            row("options") << os << u"OptionsView"_s << none << QString() << true << -1;
+            row("help topics") << os << u"InfornationView"_s << none << QString() << false << -1;
+            row("help page") << os << u"InfornationView1"_s << QVariant(QVariantMap { { u"page"_s, 3 } })
+                             << QString() << false << -1;
+            row("other apps") << os << u"AdvView"_s << none << QString() << false << -1;
+            row("share") << os << u"ShareItView"_s << none << QString() << true << -1;
+            row("templates menu") << os << u"TemplateView"_s << none << QString() << true << -1;
+            row("template list") << os << u"OpenListView"_s
+                                 << QVariant(QVariantMap { { u"type"_s, u"global"_s } }) << QString() << true
+                                 << 6;
+            row("after save") << os << u"SaveTemplateView"_s << saved << QString() << true << 5;
+            row("template form") << os << u"SaveFieldView"_s
+                                 << QVariant(
+                                        QVariantMap { { u"image"_s, QString() }, { u"info"_s, u"new"_s } })
+                                 << QString() << true << 5;
         }
     }
     void backAndHelp()
@@ -69,6 +95,14 @@ private slots:
             QVERIFY(m_fixture->execute(prepare));
         View *view = m_fixture->open(screen, request);
         QCOMPARE(view->viewName(), screen);
+        // A message the screen opens as it shows (the after-save screen's congratulation) is read
+        // and closed first, each time.
+        const auto readMessage = [] {
+            if (PopUpContainer *message = PopUpContainer::topOpen())
+                message->close();
+            return QTest::qWaitFor([] { return !PopUpContainer::topOpen(); });
+        };
+        QVERIFY(readMessage());
 
         // Both buttons sit in the shared action bar while their screen shows.
         ActionBar *bar = m_fixture->navigator()->actionBar();
@@ -80,8 +114,16 @@ private slots:
             TestSupport::tap(help);
             QCOMPARE(m_fixture->topName(), u"InfornationView1"_s);
             QCOMPARE(m_fixture->top()->data(), QVariant(QVariantMap { { u"page"_s, helpPage } }));
+            // The page itself shows: its title, its picture and its text.
+            auto *page = qobject_cast<InfornationView1 *>(m_fixture->top());
+            QVERIFY(page);
+            QCOMPARE(bar->titleText(), Main::text(InfornationView1::titleKey(helpPage, os == u"ios")));
+            QTRY_VERIFY(page->textLoaded());
+            QVERIFY(!page->message()->text().isEmpty());
+            QVERIFY(page->img()->isLoaded());
             m_fixture->navigator()->popView();
             QCOMPARE(m_fixture->topName(), screen);
+            QVERIFY(readMessage());
         }
 
         auto *back = bar->findChild<BackButton *>();

@@ -7,7 +7,10 @@
 #include "editor/TransformView.h"
 #include "library/Affirm.h"
 #include "library/CategoryView.h"
+#include "library/MySymbolsView.h"
 #include "library/SymbolsView.h"
+#include "library/imagecrop/CropBox.h"
+#include "library/imagecrop/CropImage.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/popups/CalloutContainer.h"
 #include "platform/transform/HandleControl.h"
@@ -35,10 +38,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -47,9 +52,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 // The road of a new user: the main menu, a new board, a catalogue picture dragged and turned, an
-// affirmation styled in the text style editor, and the board saved as a picture; stored as a
-// template, opened again from the own templates, changed and saved over it; then a ready template
-// opened and stored as a new one.
+// affirmation styled in the text style editor, two own pictures cut from a picture file (framed, then
+// painted), and the board saved as a picture; stored as a template, opened again from the own
+// templates, changed and saved over it; then a ready template opened and stored as a new one.
 class TestRoad final : public QObject
 {
     Q_OBJECT
@@ -133,7 +138,72 @@ private slots:
         QCOMPARE(text->fontWeight, u"bold"_s);
         QCOMPARE(text->colorStringValue, QString::number(0xE11D48));
 
-        // Saved: the board picture shows both elements.
+        // Own pictures, cut from a photo in the gallery: the first framed with the rectangle.
+        QTemporaryDir gallery;
+        const QString photo = gallery.filePath(u"violet.jpg"_s);
+        QImage violet(500, 400, QImage::Format_RGB32);
+        violet.fill(QColor(0x7C, 0x3A, 0xED));
+        QVERIFY(violet.save(photo, "JPEG", 95));
+        const auto isViolet = [](const QColor &pixel) {
+            return std::abs(pixel.red() - 0x7C) + std::abs(pixel.green() - 0x3A)
+                + std::abs(pixel.blue() - 0xED)
+                < 40;
+        };
+        TestSupport::tap(editor->itemsButton());
+        TestSupport::tap(editor->itemsWnd()->findChild<QAbstractButton *>(u"mySymbolsItemBtn"_s));
+        QCOMPARE(top()->viewName(), u"MySymbolsView"_s);
+        auto *symbols = static_cast<MySymbolsView *>(top());
+        // None yet: the invitation leads to the gallery.
+        TwoButtonAlert *invitation = nullptr;
+        QTRY_VERIFY((invitation = symbols->question()));
+        TestSupport::tap(invitation->secondButton());
+        QTRY_COMPARE(top()->viewName(), u"CropImage"_s);
+        QVERIFY(fixture.device().pickers.last().gallery);
+        QVERIFY(fixture.device().pick(photo));
+        auto *crop = static_cast<CropImage *>(top());
+        QVERIFY(crop->cropBox());
+        TestSupport::tap(crop->saveButton());
+        QTRY_COMPARE(top()->viewName(), u"TransformView"_s);
+        editor = static_cast<TransformView *>(top());
+        QCOMPARE(app.objects.size(), 3);
+        auto *framed = qobject_cast<MyImage *>(app.objects.last());
+        QVERIFY(framed && framed->typeSymbol == u"my");
+        QTRY_VERIFY(framed->isLoaded());
+        QCOMPARE(framed->naturalSize(), QSize(158, 158));
+        // Dragged to the right, out of the way of the next.
+        area = editor->designArea()->viewport();
+        const QPointF framedAt = framed->mapToScene(QPointF(79, 79));
+        QTest::mousePress(area, Qt::LeftButton, {}, framedAt.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(area, (framedAt + QPointF(25, 0) * step).toPoint());
+        QTest::mouseRelease(area, Qt::LeftButton, {}, (framedAt + QPointF(250, 0)).toPoint());
+
+        // The second from the list's gallery button, painted over with a finger.
+        TestSupport::tap(editor->itemsButton());
+        TestSupport::tap(editor->itemsWnd()->findChild<QAbstractButton *>(u"mySymbolsItemBtn"_s));
+        symbols = static_cast<MySymbolsView *>(top());
+        QTRY_COMPARE(symbols->symbolsList()->count(), 1);
+        TestSupport::tap(symbols->galleryButton());
+        QCOMPARE(top()->viewName(), u"CropImage"_s);
+        QVERIFY(fixture.device().pick(photo));
+        crop = static_cast<CropImage *>(top());
+        TestSupport::tap(crop->modeButton());
+        QCOMPARE(crop->mode(), u"cl"_s);
+        const QPoint middle = crop->rect().center();
+        QTest::mousePress(crop, Qt::LeftButton, {}, middle - QPoint(60, 0));
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(crop, middle - QPoint(60, 0) + QPoint(10, 3) * step);
+        QTest::mouseRelease(crop, Qt::LeftButton, {}, middle + QPoint(60, 36));
+        TestSupport::tap(crop->saveButton());
+        QTRY_COMPARE(top()->viewName(), u"TransformView"_s);
+        editor = static_cast<TransformView *>(top());
+        QCOMPARE(app.objects.size(), 4);
+        auto *painted = qobject_cast<MyImage *>(app.objects.last());
+        QVERIFY(painted && painted->source().endsWith(u".png"_s));
+        QTRY_VERIFY(painted->isLoaded());
+        QVERIFY(painted->naturalSize().width() <= 120 + 36 && painted->naturalSize().height() <= 36 + 36);
+
+        // Saved: the board picture shows every element.
         QTRY_VERIFY(TestSupport::boardShown(*editor));
         TestSupport::tap(editor->saveButton());
         QTRY_COMPARE(top()->viewName(), u"SaveTemplateView"_s);
@@ -164,6 +234,15 @@ private slots:
             return pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 120;
         });
         QVERIFY2(red > 50, qPrintable(QString::number(red)));
+        // The own pictures show the photo's violet: the framed one whole, the painted one where its
+        // paint was opaque.
+        for (const MyImage *own : { framed, painted }) {
+            const QRect box = own->mapRectToScene(own->boundingRect()).toRect().intersected(board.rect());
+            const int shown = countIn(box, isViolet);
+            QVERIFY2(shown > box.width() * box.height() / 3, qPrintable(QString::number(shown)));
+        }
+        // The elements go when a template is opened; their files stay.
+        const QStringList ownSources { framed->source(), painted->source() };
         TestSupport::saveScreen(app.window(), u"road-after-save"_s);
         board.save(TestSupport::saveScreen(app.window(), u"road-board"_s));
 
@@ -194,9 +273,14 @@ private slots:
         TestSupport::tapRow(own->list(), 0);
         QTRY_COMPARE(top()->viewName(), u"TransformView"_s);
         editor = static_cast<TransformView *>(top());
-        QCOMPARE(app.objects.size(), 2);
+        QCOMPARE(app.objects.size(), 4);
         picture = qobject_cast<MyImage *>(app.objects.first());
         QVERIFY(picture);
+        // The own pictures come back from their files in the storage.
+        for (BoardElement *element : std::as_const(app.objects)) {
+            if (auto *own = qobject_cast<MyImage *>(element); own && own->typeSymbol == u"my")
+                QVERIFY(own->source() == ownSources.first() || own->source() == ownSources.last());
+        }
         QTRY_VERIFY(TestSupport::boardShown(*editor));
 
         // The picture moved to the right, the board saved over its template.
@@ -246,7 +330,8 @@ private slots:
         TestSupport::tap(form->returnButton());
         QCOMPARE(top()->viewName(), u"TransformView"_s);
         QSqlQuery stored(AppFixture::mainDatabase());
-        QVERIFY(stored.exec(u"SELECT xpos FROM `%1` WHERE type = 'MyImage'"_s.arg(app.currTemplate)));
+        QVERIFY(stored.exec(u"SELECT xpos FROM `%1` WHERE type = 'MyImage' AND typeSymbol = 'global'"_s.arg(
+            app.currTemplate)));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toInt(), int(picture->pos().x()));
         // A reader left open would hold the app's next write.

@@ -98,7 +98,7 @@ private slots:
         TestSupport::tap(control);
         QCOMPARE(m_fixture->topName(), screen);
         QVERIFY(!m_fixture->top()->hasData());
-        // The screen still to come shows its title and leads back.
+        // The screen shows its title and leads back.
         QVERIFY(!m_fixture->navigator()->actionBar()->titleText().isEmpty());
         auto *back = m_fixture->navigator()->actionBar()->findChild<BackButton *>();
         TestSupport::tap(back);
@@ -169,8 +169,9 @@ private slots:
             QVERIFY2(m_fixture->navigator()->isRegistered(name), qPrintable(name));
             m_fixture->navigator()->pushView(name);
             QCOMPARE(m_fixture->topName(), name);
-            // Every screen but the editor has a title; the editor uses the whole screen.
-            if (name == u"TransformView")
+            // Every screen but the editor and the crop editor has a title; those two use the whole
+            // screen.
+            if (name == u"TransformView" || name == u"CropImage")
                 QVERIFY(!m_fixture->navigator()->actionBar()->isVisible());
             else
                 QVERIFY(!m_fixture->navigator()->actionBar()->titleText().isEmpty());

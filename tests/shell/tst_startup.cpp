@@ -399,7 +399,8 @@ private slots:
     void theSplashStaysForItsMinimum()
     {
         Settings settings = TestSupport::testSettings();
-        settings.splashMinimumMs = 400;
+        // Long enough that even a loaded machine has finished starting before it ends.
+        settings.splashMinimumMs = 2000;
         Main app(settings);
         QSignalSpy pushed(&app, &Main::startupFinished);
         QSignalSpy shown(&app, &Main::mainMenuShown);
@@ -409,7 +410,7 @@ private slots:
         QVERIFY(pushed.wait(5000));
         QCOMPARE(shown.count(), 0);
         QVERIFY(shown.wait(5000));
-        QVERIFY(clock.elapsed() >= 390);
+        QVERIFY(clock.elapsed() >= 1990);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/storage/AsyncConnection.h"
+#include "platform/storage/StorageUrl.h"
 #include "shell/Main.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
@@ -15,10 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The rows of a table as another program reads them, in the order of their ids.
-QList<QVariantMap> tableRows(const QString &select)
+QList<QVariantMap> tableRows(const QString &select, const QSqlDatabase &database = AppFixture::mainDatabase())
 {
     QList<QVariantMap> rows;
-    QSqlQuery query(select, AppFixture::mainDatabase());
+    QSqlQuery query(select, database);
     while (query.next()) {
         QVariantMap row;
         for (int column = 0; column < query.record().count(); ++column)
@@ -49,8 +50,8 @@ private:
 
 } // namespace
 
-// The stores of the options row and of the own texts: what they keep in memory and what the table
-// holds go together, and a change the database refuses leaves memory as it was.
+// The stores of the options row, the own texts and the own symbols: what they keep in memory and what the
+// table holds go together, and a change the database refuses leaves memory as it was.
 class StoresTest final : public QObject
 {
     Q_OBJECT
@@ -105,6 +106,100 @@ private slots:
         texts.read(&m_fixture->app(), notRead.done());
         QCOMPARE(notRead.wait(), false);
         QCOMPARE(texts.rows(), before);
+    }
+
+    void ownSymbolsKeepMemoryAndTableTogether()
+    {
+        OwnSymbolsStore &symbols = m_fixture->app().ownSymbols();
+        const auto table = [] { return tableRows(u"SELECT id, source FROM usersymbols ORDER BY id"_s); };
+        const QString kept = StorageUrl::fromRelativePath(u"mysymbols/mykept.png"_s);
+        const QString twice = StorageUrl::fromRelativePath(u"mysymbols/mytwice.jpg"_s);
+        for (const QString &source : { twice, kept, twice }) {
+            Answer added;
+            symbols.add(source, &m_fixture->app(), added.done());
+            QCOMPARE(added.wait(), true);
+            QCOMPARE(symbols.rows(), table());
+        }
+        QCOMPARE(symbols.rows().size(), 3);
+
+        // A delete takes every row of its source, and only those.
+        Answer removed;
+        symbols.removeSource(twice, &m_fixture->app(), removed.done());
+        QCOMPARE(removed.wait(), true);
+        QCOMPARE(symbols.rows(), table());
+        QCOMPARE(symbols.rows().size(), 1);
+        QCOMPARE(symbols.rows().first().value(u"source"_s).toString(), kept);
+
+        Answer read;
+        symbols.read(&m_fixture->app(), read.done());
+        QCOMPARE(read.wait(), true);
+        QCOMPARE(symbols.rows(), table());
+    }
+
+    void aRefusedChangeLeavesTheOwnSymbolsAsTheyWere()
+    {
+        OwnSymbolsStore &symbols = m_fixture->app().ownSymbols();
+        Answer added;
+        symbols.add(StorageUrl::fromRelativePath(u"mysymbols/mykept.png"_s), &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        const QList<QVariantMap> before = symbols.rows();
+        QVERIFY(m_fixture->execute(u"DROP TABLE usersymbols"_s));
+
+        Answer refused;
+        symbols.add(
+            StorageUrl::fromRelativePath(u"mysymbols/mylost.png"_s), &m_fixture->app(), refused.done());
+        QCOMPARE(refused.wait(), false);
+        QCOMPARE(symbols.rows(), before);
+        Answer notRemoved;
+        symbols.removeSource(
+            before.last().value(u"source"_s).toString(), &m_fixture->app(), notRemoved.done());
+        QCOMPARE(notRemoved.wait(), false);
+        QCOMPARE(symbols.rows(), before);
+        Answer notRead;
+        symbols.read(&m_fixture->app(), notRead.done());
+        QCOMPARE(notRead.wait(), false);
+        QCOMPARE(symbols.rows(), before);
+    }
+
+    void recordsKeepMemoryAndTableTogether()
+    {
+        QTRY_VERIFY(m_fixture->app().userDatabaseReady());
+        RecordsStore &records = m_fixture->app().records();
+        const auto table = [] {
+            return tableRows(u"SELECT id, name, url FROM records ORDER BY id"_s, AppFixture::userDatabase());
+        };
+        Answer added;
+        records.add(u"Morning"_s, u"app-storage:/records/myVoice1.mp3"_s, &m_fixture->app(), added.done());
+        QCOMPARE(added.wait(), true);
+        Answer addedTwice;
+        records.add(
+            u"It's \"me\""_s, u"app-storage:/records/myVoice2.mp3"_s, &m_fixture->app(), addedTwice.done());
+        QCOMPARE(addedTwice.wait(), true);
+        QCOMPARE(records.rows(), table());
+        QCOMPARE(records.rows().size(), 2);
+        QCOMPARE(records.rows().last().value(u"name"_s), u"It's \"me\""_s);
+
+        Answer read;
+        records.read(&m_fixture->app(), read.done());
+        QCOMPARE(read.wait(), true);
+        QCOMPARE(records.rows(), table());
+
+        Answer removed;
+        records.remove(records.rows().first().value(u"id"_s), &m_fixture->app(), removed.done());
+        QCOMPARE(removed.wait(), true);
+        QCOMPARE(records.rows(), table());
+        QCOMPARE(records.rows().size(), 1);
+
+        // A change the database refuses leaves memory as it was.
+        QSqlQuery(u"DROP TABLE records"_s, AppFixture::userDatabase());
+        const QList<QVariantMap> before = records.rows();
+        Answer refused;
+        records.add(u"Lost"_s, u"app-storage:/records/myVoice3.mp3"_s, &m_fixture->app(), refused.done());
+        QCOMPARE(refused.wait(), false);
+        Answer notRead;
+        records.read(&m_fixture->app(), notRead.done());
+        QCOMPARE(notRead.wait(), false);
+        QCOMPARE(records.rows(), before);
     }
 
     void theBackgroundShowsAtOnceAndIsKeptInTheRow_data()

@@ -23,6 +23,11 @@ QString checkConnection()
     return u"check"_s;
 }
 
+QString checkUserConnection()
+{
+    return u"checkUser"_s;
+}
+
 } // namespace
 
 AppFixture::AppFixture()
@@ -34,6 +39,7 @@ AppFixture::~AppFixture()
 {
     m_app.reset();
     QSqlDatabase::removeDatabase(checkConnection());
+    QSqlDatabase::removeDatabase(checkUserConnection());
 }
 
 bool AppFixture::start(const Settings &settings)
@@ -43,6 +49,9 @@ bool AppFixture::start(const Settings &settings)
     auto device = std::make_unique<RecordingDeviceServices>();
     m_device = device.get();
     m_app->setDeviceServices(std::move(device));
+    auto share = std::make_unique<RecordingShareService>();
+    m_share = share.get();
+    m_app->setShareService(std::move(share));
     return TestSupport::startAndWait(*m_app);
 }
 
@@ -89,12 +98,31 @@ bool AppFixture::execute(const QString &statement)
     return QTest::qWaitFor([done] { return *done; });
 }
 
+bool AppFixture::executeOnUser(const QString &statement, const QVariantList &values)
+{
+    auto done = std::make_shared<bool>(false);
+    m_app->connUser->execute(
+        statement, values, m_app.get(), [done](const SqlResult &result) { *done = result.ok; });
+    return QTest::qWaitFor([done] { return *done; });
+}
+
 QSqlDatabase AppFixture::mainDatabase()
 {
     QSqlDatabase db = QSqlDatabase::contains(checkConnection())
         ? QSqlDatabase::database(checkConnection())
         : QSqlDatabase::addDatabase(u"QSQLITE"_s, checkConnection());
     db.setDatabaseName(Storage::storagePath(Main::text(u"DB_MAIN_PATH"_s)).value_or(QString()));
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+QSqlDatabase AppFixture::userDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::contains(checkUserConnection())
+        ? QSqlDatabase::database(checkUserConnection())
+        : QSqlDatabase::addDatabase(u"QSQLITE"_s, checkUserConnection());
+    db.setDatabaseName(Storage::storagePath(Main::text(u"DB_USER_PATH"_s)).value_or(QString()));
     if (!db.isOpen())
         db.open();
     return db;

@@ -2,6 +2,7 @@
 
 #include "shell/Main.h"
 #include "support/RecordingDeviceServices.h"
+#include "support/RecordingShareService.h"
 #include "support/TestSupport.h"
 
 #include <QSqlDatabase>
@@ -13,8 +14,9 @@ class View;
 class ViewNavigator;
 
 // What a test of the running app stands on: a fresh private storage folder for the test and, once
-// started, an app on it whose device requests are recorded and whose pop-ups open and close without
-// fading. The app goes first, then the test's own connection to its database, then the storage.
+// started, an app on it whose device and sharing requests are recorded and whose pop-ups open and
+// close without fading. The app goes first, then the test's own connection to its database, then
+// the storage.
 class AppFixture
 {
 public:
@@ -30,6 +32,7 @@ public:
     // The started app and what it asked of the device.
     Main &app() const { return *m_app; }
     RecordingDeviceServices &device() const { return *m_device; }
+    RecordingShareService &share() const { return *m_share; }
     ViewNavigator *navigator() const;
     View *top() const;
     QString topName() const;
@@ -50,12 +53,17 @@ public:
     bool activateWindow();
     // Runs statement on the app's main connection and waits for it; true once it ran without an error.
     bool execute(const QString &statement);
+    // The same on the user database's connection, with values bound to the statement.
+    bool executeOnUser(const QString &statement, const QVariantList &values = {});
 
     // The app's main database opened a second time, as another program would read it.
     static QSqlDatabase mainDatabase();
+    // The same for the user database.
+    static QSqlDatabase userDatabase();
 
 private:
     TestSupport::TemporaryStorage m_storage;
     std::unique_ptr<Main> m_app;
     RecordingDeviceServices *m_device = nullptr;
+    RecordingShareService *m_share = nullptr;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/device/DeviceServices.h"
+#include "platform/sound/Microphone.h"
 
+#include <QPointer>
 #include <QStringList>
+
+class ScriptedMicrophone;
 
 // Records what the app asks of the device instead of doing it.
 class RecordingDeviceServices final : public DeviceServices
@@ -14,6 +18,26 @@ public:
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
     void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
+    bool offersGalleryPicker() const override { return galleryPickerOffered; }
+    void pickFromGallery(
+        QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
+    void chooseFile(QWidget *owner, const FileChoice &choice, QObject *receiver, PathHandler chosen) override;
+
+    // One opening of the gallery picker or of a file dialog, waiting for the user's answer.
+    struct Picker
+    {
+        bool gallery = false;
+        QString title;
+        FileChoice choice;
+        QPointer<QObject> receiver;
+        PathHandler handler;
+    };
+    // Answers the picker opened last as the user's pick of path would; false when none waits or its
+    // receiver is gone. A picker answers once.
+    bool pick(const QString &path);
+    // The device's microphone, or with scriptedMicrophone a ScriptedMicrophone that is available
+    // or not as microphoneAvailable says and delivers microphoneTakes.
+    Microphone *makeMicrophone(QObject *parent) override;
 
     QStringList openedUrls;
     int exitRequests = 0;
@@ -21,4 +45,11 @@ public:
     QList<QImage> galleryPictures;
     QStringList gallerySavedFiles;
     QStringList galleryNames;
+    bool galleryPickerOffered = true;
+    QList<Picker> pickers;
+    bool scriptedMicrophone = false;
+    bool microphoneAvailable = true;
+    QList<QByteArray> microphoneTakes;
+    // The microphone made last.
+    QPointer<Microphone> microphone;
 };

@@ -255,6 +255,15 @@ QString screenFile(const QString &name)
 
 } // namespace
 
+QString offScreen(const QWidget *window, const QList<QWidget *> &controls)
+{
+    for (const QWidget *control : controls) {
+        if (!window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
+            return control->objectName().isEmpty() ? u"(unnamed)"_s : control->objectName();
+    }
+    return QString();
+}
+
 QString saveScreen(QWidget *widget, const QString &name)
 {
     const QString file = screenFile(name);

@@ -110,6 +110,10 @@ QString shownText(const QLabel *label);
 // Rests the mouse on widget at pos until its tooltip shows; the tip's label, or none.
 QLabel *hoverForToolTip(QWidget *widget, const QPoint &pos);
 
+// The name of the first of controls that does not lie wholly in window, or an empty text when all
+// of them do.
+QString offScreen(const QWidget *window, const QList<QWidget *> &controls);
+
 // Saves a PNG of widget as <screens>/<name>.png for people to look at; returns the file.
 QString saveScreen(QWidget *widget, const QString &name);
 // The same for the part of widget within area, drawn zoom times larger so that details show.

@@ -1,17 +1,44 @@
 #include "DeviceServices.h"
 
+#include "platform/sound/DeviceMicrophone.h"
 #include "platform/storage/FileWriter.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A dialog of the toolkit's own, the same on every desktop, that leaves the interface running while
+// it is open; it goes once it has closed.
+void openFileDialog(QWidget *owner, const QString &title, const QStringList &filters, const QString &folder,
+    QObject *receiver, const DeviceServices::PathHandler &handler)
+{
+    auto *dialog = new QFileDialog(owner ? owner->window() : nullptr, title, folder);
+    dialog->setObjectName(u"fileDialog"_s);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilters(filters);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+        [receiver = QPointer<QObject>(receiver), handler](const QString &path) {
+            if (receiver)
+                handler(path);
+        });
+    dialog->open();
+}
+
+} // namespace
 
 DeviceServices::DeviceServices(QObject *parent) : QObject(parent)
 { }
@@ -22,6 +49,11 @@ bool DeviceServices::openUrl(const QString &url)
     if (!address.isValid() || address.scheme().isEmpty())
         return false;
     return QDesktopServices::openUrl(address);
+}
+
+Microphone *DeviceServices::makeMicrophone(QObject *parent)
+{
+    return new DeviceMicrophone(parent);
 }
 
 void DeviceServices::exitApplication()
@@ -54,6 +86,33 @@ void DeviceServices::addToGallery(const QImage &picture, const QString &fileName
     }
     QThreadPool::globalInstance()->start(
         [picture, target] { FileWriter::writePicture(target, picture, "JPEG", 90); });
+}
+
+bool DeviceServices::offersGalleryPicker() const
+{
+    return true;
+}
+
+void DeviceServices::pickFromGallery(
+    QWidget *owner, const QString &title, QObject *receiver, PathHandler picked)
+{
+    // The desktop's gallery is the user's Pictures folder, where the app also adds its boards.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    openFileDialog(owner, title, { u"*.jpg *.jpeg *.png *.gif *.bmp"_s }, folder, receiver, picked);
+}
+
+void DeviceServices::chooseFile(
+    QWidget *owner, const FileChoice &choice, QObject *receiver, PathHandler chosen)
+{
+    openFileDialog(owner, choice.title, { nameFilter(choice.filterLabel, choice.patterns) }, choice.folder,
+        receiver, chosen);
+}
+
+QString DeviceServices::nameFilter(const QString &label, const QString &patterns)
+{
+    return label + u" ("_s + patterns.split(u';', Qt::SkipEmptyParts).join(u' ') + u')';
 }
 
 QString DeviceServices::desktopAddress(const QString &url)

@@ -4,13 +4,32 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class Microphone;
+class QWidget;
+
 // What the app asks of the device beyond its own window: opening an address in the system (browser
-// or store) and leaving the application. Tests put a recording double in its place.
+// or store), leaving the application, the gallery (adding to it and picking from it, and a file
+// dialog) and the microphone. Tests put a recording double in its place.
 class DeviceServices : public QObject
 {
     Q_OBJECT
 
 public:
+    // The file a picker handed over; an empty path when the item it picked has none.
+    using PathHandler = std::function<void(const QString &path)>;
+
+    // A file dialog: its title, its one filter (a label and its patterns, such as "*.jpg;*.jpeg")
+    // and the folder it starts in.
+    struct FileChoice
+    {
+        QString title;
+        QString filterLabel;
+        QString patterns;
+        QString folder;
+    };
+
     explicit DeviceServices(QObject *parent = nullptr);
 
     // Opens url with the system; false when nothing could open it.
@@ -25,8 +44,22 @@ public:
     // is the picture already encoded as a file of its own, which the desktop's gallery copies
     // rather than encoding the picture again.
     virtual void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile = {});
+    // A microphone to record a take with, owned by parent: the device's default microphone.
+    virtual Microphone *makeMicrophone(QObject *parent);
+
     // The folder the desktop's gallery keeps the app's pictures in.
     static QString galleryFolder();
+
+    // Whether the device has a gallery picker (on a desktop: a picture dialog on the user's Pictures
+    // folder).
+    virtual bool offersGalleryPicker() const;
+    // Lets the user pick a picture of the gallery over owner's window. picked runs when one was
+    // picked, and only while receiver lives; a cancelled picker calls nothing.
+    virtual void pickFromGallery(QWidget *owner, const QString &title, QObject *receiver, PathHandler picked);
+    // Lets the user choose a file in a dialog over owner's window, the same way.
+    virtual void chooseFile(QWidget *owner, const FileChoice &choice, QObject *receiver, PathHandler chosen);
+    // The filter text of a file dialog: "JPEGs (*.jpg *.jpeg)" for "JPEGs" and "*.jpg;*.jpeg".
+    static QString nameFilter(const QString &label, const QString &patterns);
 
     // Store links ("market://details?id=...") have no handler on a desktop; they open the store's
     // web page instead. Other addresses stay as they are.

@@ -56,7 +56,7 @@ QRadioButton, QCheckBox { spacing: @small@; }
 QRadioButton::indicator, QCheckBox::indicator {
     width: @mark@; height: @mark@; border: @thick@ solid #94A3B8; background: transparent;
 }
-QRadioButton::indicator { border-radius: @halfMark@; }
+QRadioButton::indicator { border-radius: @roundMark@; }
 QCheckBox::indicator { border-radius: @tight@; }
 QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: #14B8A6; border-color: #5EEAD4; }
 QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #475569; }
@@ -71,7 +71,8 @@ QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: 
         { u"@small@", 6 },
         { u"@tight@", 4 },
         { u"@mark@", 16 },
-        { u"@halfMark@", 8 },
+        // Half the mark with its border, so that the radio's mark is round.
+        { u"@roundMark@", 10 },
         { u"@thick@", 2 },
     };
     for (const auto &[token, length] : lengths)

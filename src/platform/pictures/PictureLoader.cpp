@@ -4,9 +4,12 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/StorageUrl.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QUrl>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,8 +44,7 @@ QImage read(const QString &file, const QByteArray &format)
     // With a format named, a reader that may detect formats still asks every plugin whether it
     // reads that format, which loads them all.
     reader.setAutoDetectImageFormat(format.isEmpty());
-    reader.setAutoTransform(true);
-    return reader.read();
+    return PictureLoader::decode(reader);
 }
 
 } // namespace
@@ -67,6 +69,11 @@ bool PictureLoader::isWebAddress(const QString &source)
 QString PictureLoader::webAddressOnly(const QString &address)
 {
     return isWebAddress(address) ? address : QString();
+}
+
+bool PictureLoader::isPictureAddress(const QString &address)
+{
+    return isWebAddress(address) || address.startsWith(u"file:", Qt::CaseInsensitive);
 }
 
 std::optional<QString> PictureLoader::localFile(const QString &source)
@@ -98,6 +105,29 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     const QImage picture = decodeFile(*file);
     if (cache)
         cache->insert(source, picture);
+    return picture;
+}
+
+QImage PictureLoader::decode(QImageReader &reader)
+{
+    reader.setAutoTransform(true);
+    const QSize claimed = reader.size();
+    if (claimed.isValid()) {
+        const qint64 pixels = qint64(claimed.width()) * claimed.height();
+        if (pixels > maxClaimedPixels)
+            return {};
+        if (pixels > maxPixels) {
+            if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+                return {};
+            const double scale = std::sqrt(double(maxPixels) / double(pixels));
+            reader.setScaledSize(
+                QSize(qMax(1, int(claimed.width() * scale)), qMax(1, int(claimed.height() * scale))));
+        }
+    }
+    // A header that names no size leaves the bound to Qt's own limit on what a picture may allocate.
+    QImage picture = reader.read();
+    if (qint64(picture.width()) * picture.height() > maxPixels)
+        return {};
     return picture;
 }
 
@@ -142,7 +172,14 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
 void PictureLoader::fetched(const QString &source, const HttpReply &reply)
 {
     const QList<Waiter> waiters = m_waiting.take(source);
-    const QImage picture = reply.ok ? QImage::fromData(reply.body) : QImage();
+    QImage picture;
+    if (reply.ok) {
+        QBuffer body;
+        body.setData(reply.body);
+        body.open(QIODevice::ReadOnly);
+        QImageReader reader(&body);
+        picture = decode(reader);
+    }
     for (const Waiter &waiter : waiters) {
         if (waiter.cache)
             waiter.cache->insert(source, picture);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class PictureCache;
+class QImageReader;
 
 // Decodes pictures from every kind of source the app names: paths of the install folder
 // ("en/bg/1.jpg", "/icons/_114.png"), storage URLs, file: URLs and web addresses (http, https).
@@ -31,12 +32,26 @@ public:
     // else none. A server must never make the app read a file, a storage picture or a resource of
     // this device.
     static QString webAddressOnly(const QString &address);
+    // Whether an address the user gave (typed, pasted or picked) names a picture the app may load: a
+    // web address or a file: URL. Anything else (another scheme, a storage URL, a path of the install
+    // folder, blanks before the address) is a picture that cannot be loaded.
+    static bool isPictureAddress(const QString &address);
     // The local file a source names, or nullopt for web addresses and for paths that would leave
     // their folder.
     static std::optional<QString> localFile(const QString &source);
 
-    // Decodes a picture file. A name ending in ".png" or ".jpg" is read with that decoder alone, not
-    // by probing every image plugin the system has; should the content be of another kind, the
+    // The most pixels a decoded picture holds. A larger one is read at a reduced size within it: a
+    // JPEG as it decodes, another format once decoded whole within Qt's limit on what one picture
+    // may allocate, past which it is refused. A picture whose header claims more than
+    // maxClaimedPixels, or that cannot be read smaller, is refused before anything is decoded.
+    static constexpr qint64 maxPixels = 24'000'000;
+    static constexpr qint64 maxClaimedPixels = 256'000'000;
+    // Decodes what reader reads within those bounds, turned as its EXIF data says; a null picture
+    // when it is refused or cannot be read.
+    static QImage decode(QImageReader &reader);
+
+    // Decodes a picture file within those bounds. A name ending in ".png" or ".jpg" is read with that decoder
+    // alone, not by probing every image plugin the system has; should the content be of another kind, the
     // content decides. A null picture when the file cannot be decoded.
     static QImage decodeFile(const QString &file);
 

@@ -1,6 +1,10 @@
 #include "VoiceRecordName.h"
 
+#include "platform/storage/Storage.h"
+#include "platform/storage/StorageUrl.h"
+
 #include <QDateTime>
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +27,35 @@ QString relativePath(const QString &stamp, const QSet<QString> &taken)
     // taken is finite, so a free suffix comes within taken.size() + 1 tries.
     for (qsizetype suffix = 2; taken.contains(path); ++suffix)
         path = base + u'-' + QString::number(suffix) + u".mp3"_s;
+    return path;
+}
+
+QSet<QString> takenPaths(const QStringList &urls)
+{
+    QSet<QString> taken;
+    const QStringList files = QDir(folder()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &file : files)
+        taken.insert(u"records/"_s + file);
+    for (const QString &url : urls) {
+        if (const std::optional<QString> relative = StorageUrl::relativePath(url))
+            taken.insert(*relative);
+    }
+    return taken;
+}
+
+QString folder()
+{
+    return Storage::storageDir() + u"/records"_s;
+}
+
+std::optional<QString> filePath(const QString &url)
+{
+    const std::optional<QString> relative = StorageUrl::relativePath(url);
+    if (!relative || !relative->startsWith(u"records/"_s) || relative->endsWith(u'/'))
+        return std::nullopt;
+    const std::optional<QString> path = StorageUrl::toFilePath(url);
+    if (!path || !Storage::staysInside(folder(), *path))
+        return std::nullopt;
     return path;
 }
 

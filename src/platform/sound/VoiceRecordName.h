@@ -2,6 +2,9 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QDateTime;
 
@@ -20,5 +23,17 @@ QString stamp(const QDateTime &time);
 // it does not hold. taken holds the relative paths of the files in "records/" and of the files that
 // rows of records name. The dash keeps a suffixed name apart from every stamp, which is all digits.
 QString relativePath(const QString &stamp, const QSet<QString> &taken);
+
+// The names a new record must not take: the relative paths of the files in the storage's
+// "records/" folder and of the files that urls (the storage URLs of the rows of records) name.
+QSet<QString> takenPaths(const QStringList &urls);
+
+// The storage's "records/" folder.
+QString folder();
+
+// The file a record's storage URL names, when it lies inside the storage's "records/" folder with
+// every symbolic link on the way followed; nullopt for any other URL, so that a row that names
+// another file of the storage, or one outside it, never has that file deleted with it.
+std::optional<QString> filePath(const QString &url);
 
 } // namespace VoiceRecordName

@@ -51,3 +51,23 @@ void OptionsStore::setLastVisit(const QString &stamp)
     m_row.LAST_VISIT = stamp;
     m_connection.execute(u"UPDATE options SET pass = ? WHERE id = 1"_s, { stamp });
 }
+
+void OptionsStore::setUseGuides(const QString &useGuides)
+{
+    m_row.useGuides = useGuides;
+}
+
+void OptionsStore::setCrop(const QString &crop)
+{
+    m_row.crop = crop;
+}
+
+void OptionsStore::storeGuidesAndCrop(
+    const QString &useGuides, const QString &crop, QObject *receiver, const Done &done)
+{
+    m_row.useGuides = useGuides;
+    m_row.crop = crop;
+    // A table that lost its row takes the update without storing anything.
+    m_connection.execute(u"UPDATE options SET gardline = ?, crop = ? WHERE id = 1"_s, { useGuides, crop },
+        receiver, [done](const SqlResult &result) { done(result.ok && result.rowsAffected > 0); });
+}

@@ -9,8 +9,10 @@ class AsyncConnection;
 class QObject;
 
 // The options row (the one row of table options): kept in memory for the whole run and written to
-// the database with every change, by no one else. Each change shows in memory at once; done, tied
-// to a receiver that may go first, learns whether the database took it.
+// the database by no one else. Each change shows in memory at once and, as a rule, goes to the
+// database with it; done, tied to a receiver that may go first, learns whether the database took
+// it. The options screen's choices are the exception: they hold for the run at once, and go to the
+// row only when the screen stores them.
 class OptionsStore final
 {
 public:
@@ -42,6 +44,12 @@ public:
     void showBackground(const QString &picture, const QString &color);
     // The stamp of the last daily offer.
     void setLastVisit(const QString &stamp);
+    // The guidelines ("yes" shows them) and the crop-area mode ("sq" or "cl") for this run only.
+    void setUseGuides(const QString &useGuides);
+    void setCrop(const QString &crop);
+    // Both of them for this run and in the row.
+    void storeGuidesAndCrop(
+        const QString &useGuides, const QString &crop, QObject *receiver, const Done &done);
 
 private:
     AsyncConnection &m_connection;

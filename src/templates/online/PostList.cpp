@@ -13,23 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 PostList::PostList(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setObjectName(u"boardsList"_s);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_rowHeight = PostItemRenderer::rowHeight(DeviceScreen::applicationDpi());
     m_spacing = DeviceScreen::scaled(6);
-    verticalScrollBar()->setSingleStep(DeviceScreen::scaled(24));
-    setStyleSheet(uR"(
-QAbstractScrollArea { background: black; }
-QScrollBar:vertical { background: black; width: %1px; margin: 0; }
-QScrollBar::handle:vertical { background: #475569; border-radius: %2px; min-height: %3px; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-)"_s.arg(DeviceScreen::scaled(8))
-                      .arg(DeviceScreen::scaled(4))
-                      .arg(DeviceScreen::scaled(40)));
-    viewport()->setStyleSheet(u"background: black;"_s);
-    ScrollingList::setUpDragging(this);
+    ScrollingList::setUpArea(this, u"QAbstractScrollArea { background: black; }"_s, u"black"_s);
 }
 
 void PostList::setRowFactory(const RowFactory &factory)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +30,51 @@ QByteArray pngOf(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format, 60);
+    return bytes;
+}
+
+// A PNG whose header claims a size its few bytes of data never fill.
+QByteArray pngClaiming(const QSize &size)
+{
+    const auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        return ~crc;
+    };
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (24 - 8 * i));
+        return bytes;
+    };
+    const auto chunk = [&](const QByteArray &type, const QByteArray &data) {
+        QByteArray typed = type;
+        typed.append(data);
+        QByteArray bytes = bigEndian(quint32(data.size()));
+        bytes.append(typed);
+        bytes.append(bigEndian(crc32(typed)));
+        return bytes;
+    };
+    QByteArray header = bigEndian(quint32(size.width()));
+    header.append(bigEndian(quint32(size.height())));
+    header.append(QByteArray("\x08\x06\x00\x00\x00", 5));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png.append(chunk("IHDR", header));
+    png.append(chunk("IDAT", QByteArray(16, '\0')));
+    png.append(chunk("IEND", {}));
+    return png;
 }
 
 } // namespace
@@ -204,6 +250,96 @@ private slots:
         QVERIFY(!image.isLoaded());
         QVERIFY2(server.bytesSent() < 2 * HttpClient::PICTURE_REPLY.maxBytes,
             qPrintable(QString::number(server.bytesSent())));
+    }
+
+    void onlyWebAndFileAddressesArePictureAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("http") << u"http://example.com/a.jpg"_s << true;
+        QTest::newRow("https in capitals") << u"HTTPS://example.com/a.jpg"_s << true;
+        QTest::newRow("file url") << u"file:///home/someone/Pictures/a.jpg"_s << true;
+        QTest::newRow("another scheme") << u"ftp://example.com/a.jpg"_s << false;
+        QTest::newRow("data url") << u"data:image/png;base64,iVBORw0KGgo="_s << false;
+        QTest::newRow("storage url") << StorageUrl::fromRelativePath(u"mysymbols/my1.png"_s) << false;
+        QTest::newRow("install path") << u"en/bg/1.jpg"_s << false;
+        QTest::newRow("absolute path") << u"/etc/passwd"_s << false;
+        QTest::newRow("blanks before it") << u"  http://example.com/a.jpg"_s << false;
+        QTest::newRow("only blanks") << u"   "_s << false;
+    }
+    void onlyWebAndFileAddressesArePictureAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, picture);
+        QCOMPARE(PictureLoader::isPictureAddress(address), picture);
+    }
+
+    // However large a picture claims or turns out to be, decoding stays within its bound: a large
+    // photo is read smaller, anything else too large is refused, and nothing crashes.
+    void decodingStaysWithinItsBound_data()
+    {
+        QTest::addColumn<bool>("fromWeb");
+        QTest::addColumn<QByteArray>("bytes");
+        // The size expected, or an empty one for a refusal.
+        QTest::addColumn<QSize>("size");
+        QImage photo(9000, 8000, QImage::Format_RGB32);
+        photo.fill(QColor(0x33, 0x66, 0x99));
+        const QByteArray largePhoto = encoded(photo, "JPEG");
+        QImage poster(8000, 5000, QImage::Format_RGB32);
+        poster.fill(QColor(0x33, 0x66, 0x99));
+        const QByteArray largePng = encoded(poster, "PNG");
+        // 36 bytes that unfold into 6000 x 5000 pixels, in a format that cannot be read smaller.
+        const unsigned char gif[] = { 'G', 'I', 'F', '8', '9', 'a', 0x70, 0x17, 0x88, 0x13, 0x80, 0, 0, 0, 0,
+            0, 255, 255, 255, 0x2C, 0, 0, 0, 0, 0x70, 0x17, 0x88, 0x13, 0, 2, 2, 0x4C, 0x01, 0, 0x3B };
+        const QByteArray gifBomb(reinterpret_cast<const char *>(gif), sizeof gif);
+        const QByteArray claiming = pngClaiming(QSize(100000, 100000));
+        const QByteArray claimingWide = pngClaiming(QSize(2000000000, 1));
+        const auto reduced = [](int width, int height) {
+            const double scale = std::sqrt(double(PictureLoader::maxPixels) / (double(width) * height));
+            return QSize(int(width * scale), int(height * scale));
+        };
+        for (const bool web : { false, true }) {
+            const char *from = web ? "web" : "file";
+            QTest::addRow("%s: a 72-megapixel photo is read smaller", from)
+                << web << largePhoto << reduced(9000, 8000);
+            QTest::addRow("%s: a 40-megapixel PNG is read smaller", from)
+                << web << largePng << reduced(8000, 5000);
+            QTest::addRow("%s: a small GIF of 30 megapixels is refused", from) << web << gifBomb << QSize();
+            QTest::addRow("%s: a header claiming 10 gigapixels", from) << web << claiming << QSize();
+            QTest::addRow("%s: a header claiming a line of 2 billion pixels", from)
+                << web << claimingWide << QSize();
+        }
+    }
+    void decodingStaysWithinItsBound()
+    {
+        QFETCH(bool, fromWeb);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QString source;
+        FakeHttpServer server;
+        if (fromWeb) {
+            QVERIFY(server.listen());
+            server.reply("GET", "/", FakeHttpResponse { 200, "image/jpeg", bytes, false });
+            source = server.baseUrl() + u"/big"_s;
+        } else {
+            const QString path = Storage::storageDir() + u"/big"_s;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            source = QUrl::fromLocalFile(path).toString();
+        }
+        BitmapImage image;
+        QSignalSpy ready(&image, &BitmapImage::ready);
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(source);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count() + failed.count(), 1, 20000);
+        QCOMPARE(QSize(image.sourceWidth(), image.sourceHeight()), size.isValid() ? size : QSize(0, 0));
+        if (size.isValid()) {
+            QVERIFY(qint64(size.width()) * size.height() <= PictureLoader::maxPixels);
+            const QColor middle = image.picture().pixelColor(size.width() / 2, size.height() / 2);
+            QVERIFY2(std::abs(middle.blue() - 0x99) < 8, qPrintable(middle.name()));
+        }
     }
 
     void aLaterSourceWinsOverALoadStillUnderWay()

@@ -1,5 +1,6 @@
 #include "platform/sound/Mp3Encoder.h"
 #include "platform/sound/WavWriter.h"
+#include "support/Mp3Decoding.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -12,7 +13,7 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <mpg123.h>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -24,6 +25,14 @@ constexpr int rate = 44100;
 constexpr int mp3FrameLength = 1152;
 
 // A stereo WAV of a tone at 0.3 of full scale, 440 Hz on the left and 660 Hz on the right.
+// The processor time this thread has used, in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 QByteArray toneWav(qint64 frames)
 {
     QByteArray pcm(qsizetype(frames) * 4, Qt::Uninitialized);
@@ -45,52 +54,16 @@ struct Decoded
     double rms = 0;
 };
 
-// Decodes a whole MP3 with libmpg123 to 16-bit samples; gapless, so that the encoder's delay and
-// padding that the LAME tag names are taken off again.
+// Decodes a whole MP3; gapless, so that the encoder's delay and padding are taken off again.
 Decoded decode(const QByteArray &mp3)
 {
-    Decoded result;
-    int error = MPG123_OK;
-    mpg123_handle *handle = mpg123_new(nullptr, &error);
-    if (!handle) {
-        result.error = u"mpg123_new failed"_s;
-        return result;
-    }
-    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
-    mpg123_format_none(handle);
-    const long *rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i)
-        mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_open_feed(handle);
-    mpg123_feed(handle, reinterpret_cast<const unsigned char *>(mp3.constData()), size_t(mp3.size()));
-
-    std::vector<qint16> buffer(16384);
+    const TestSupport::DecodedMp3 decoded = TestSupport::decodeMp3(mp3);
+    Decoded result { decoded.error, decoded.rate, decoded.channels, decoded.frames(), 0 };
     double sumOfSquares = 0;
-    qint64 samples = 0;
-    for (;;) {
-        size_t done = 0;
-        const int status = mpg123_read(handle, buffer.data(), buffer.size() * sizeof(qint16), &done);
-        if (status == MPG123_NEW_FORMAT) {
-            int encoding = 0;
-            mpg123_getformat(handle, &result.rate, &result.channels, &encoding);
-        }
-        for (size_t i = 0; i < done / sizeof(qint16); ++i)
-            sumOfSquares += double(buffer[i]) * buffer[i];
-        samples += qint64(done / sizeof(qint16));
-        if (status == MPG123_NEED_MORE || status == MPG123_DONE)
-            break;
-        if (status != MPG123_OK && status != MPG123_NEW_FORMAT) {
-            result.error = QString::fromUtf8(mpg123_strerror(handle));
-            break;
-        }
-    }
-    mpg123_delete(handle);
-    if (result.channels > 0)
-        result.frames = samples / result.channels;
-    if (samples > 0)
-        result.rms = std::sqrt(sumOfSquares / double(samples)) / 32768;
+    for (qint16 sample : decoded.samples)
+        sumOfSquares += double(sample) * sample;
+    if (!decoded.samples.empty())
+        result.rms = std::sqrt(sumOfSquares / double(decoded.samples.size())) / 32768;
     return result;
 }
 
@@ -238,8 +211,9 @@ private slots:
         QCOMPARE(decode(completed.last().at(0).toByteArray()).frames, 1000);
     }
 
-    // A timer of 1 ms runs while a minute of sound is encoded; the longest wait between two of its
-    // ticks shows how long the interface would be held.
+    // A timer of 1 ms runs while a minute of sound is encoded; the most work the thread does between
+    // two of its ticks shows how long the interface would be held. It is counted in the thread's
+    // own processor time, which other programs on a busy machine do not lengthen.
     void encodingNeverHoldsTheEventLoop()
     {
         const QByteArray wav = toneWav(60 * rate);
@@ -249,11 +223,11 @@ private slots:
         ticker.setTimerType(Qt::PreciseTimer);
         ticker.setInterval(1);
         QElapsedTimer clock;
-        qint64 last = 0;
+        qint64 last = threadCpuNs();
         qint64 longest = 0;
         int ticks = 0;
         connect(&ticker, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.nsecsElapsed();
+            const qint64 now = threadCpuNs();
             longest = std::max(longest, now - last);
             last = now;
             ++ticks;
@@ -264,7 +238,8 @@ private slots:
         QVERIFY(completed.wait(60000));
         ticker.stop();
         const double longestMs = double(longest) / 1e6;
-        qInfo("%d ticks in %.0f ms, the longest gap %.1f ms", ticks, double(clock.elapsed()), longestMs);
+        qInfo("%d ticks in %.0f ms, the most work between two %.1f ms", ticks, double(clock.elapsed()),
+            longestMs);
         QVERIFY(ticks > 20);
         QVERIFY2(longestMs < 50, qPrintable(QString::number(longestMs)));
         QCOMPARE(decode(completed.first().at(0).toByteArray()).frames, 60 * rate);

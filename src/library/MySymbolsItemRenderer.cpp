@@ -1,0 +1,141 @@
+#include "MySymbolsItemRenderer.h"
+
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/pictures/BitmapImage.h"
+#include "platform/pictures/PictureCache.h"
+#include "shell/Main.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The white card's gap to the row's edges, and the picture's to the card's.
+int cardGap()
+{
+    return DeviceScreen::scaled(4);
+}
+
+int pictureGap()
+{
+    return DeviceScreen::scaled(8);
+}
+
+} // namespace
+
+MySymbolsItemRenderer::MySymbolsItemRenderer(const QString &source, QWidget *parent)
+    : QWidget(parent), m_source(source)
+{
+    const int dpi = DeviceScreen::applicationDpi();
+    setFixedHeight(pictureHeight(dpi) + 2 * (cardGap() + pictureGap()));
+
+    m_imageMap = new BitmapImage(this);
+    m_imageMap->setObjectName(u"imageMap"_s);
+    m_imageMap->setScaleMode(BitmapImage::ScaleMode::Letterbox);
+    m_imageMap->setCache(&imageCache());
+    m_imageMap->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
+
+    const int cross = crossHeight(dpi);
+    m_deleteButton = new QPushButton(this);
+    m_deleteButton->setObjectName(u"deleteButton"_s);
+    m_deleteButton->setFixedSize(cross, cross);
+    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
+    m_deleteButton->setIconSize(QSize(cross, cross));
+    m_deleteButton->setFocusPolicy(Qt::TabFocus);
+    m_deleteButton->setAccessibleName(Main::text(u"MYSYM_DELETE"_s));
+    m_deleteButton->setToolTip(Main::text(u"MYSYM_DELETE"_s));
+    m_deleteButton->setStyleSheet(uR"(
+QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; min-width: 0; }
+QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
+)"_s.arg(cross / 2));
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
+        if (removeItemFunction)
+            removeItemFunction(this);
+    });
+    // A picture of the storage loads at once, a cached one too; the row then takes its shape.
+    connect(m_imageMap, &BitmapImage::ready, this, &MySymbolsItemRenderer::place);
+    m_imageMap->setSource(source);
+    place();
+}
+
+int MySymbolsItemRenderer::pictureHeight(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 300;
+    case 240:
+        return 200;
+    default:
+        return 120;
+    }
+}
+
+int MySymbolsItemRenderer::crossHeight(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 100;
+    case 240:
+        return 70;
+    default:
+        return 30;
+    }
+}
+
+PictureCache &MySymbolsItemRenderer::imageCache()
+{
+    static PictureCache s_imageCache(32 * 1024 * 1024);
+    return s_imageCache;
+}
+
+void MySymbolsItemRenderer::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
+void MySymbolsItemRenderer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+// The picture keeps its shape from the card's left edge, as wide as its height gives it and as the
+// row leaves room for beside the cross, which stands at the card's right edge.
+void MySymbolsItemRenderer::place()
+{
+    const QRect card = rect().adjusted(cardGap(), cardGap(), -cardGap(), -cardGap());
+    const int crossSide = m_deleteButton->width();
+    m_deleteButton->move(card.right() - pictureGap() - crossSide + 1, card.center().y() - crossSide / 2);
+    const int height = pictureHeight(DeviceScreen::applicationDpi());
+    const int room = qMax(1, m_deleteButton->x() - pictureGap() - (card.left() + pictureGap()));
+    int width = height;
+    if (m_imageMap->isLoaded() && m_imageMap->sourceHeight() > 0)
+        width = qRound(double(height) * m_imageMap->sourceWidth() / m_imageMap->sourceHeight());
+    m_imageMap->setGeometry(
+        card.left() + pictureGap(), card.top() + pictureGap(), qBound(1, width, room), height);
+}
+
+void MySymbolsItemRenderer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(cardGap(), cardGap(), -cardGap(), -cardGap());
+    const qreal radius = DeviceScreen::scaled(10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(card, radius, radius);
+    if (m_marked) {
+        const qreal weight = qMax(2, DeviceScreen::scaled(3));
+        painter.setPen(QPen(Theme::warm(), weight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(
+            card.adjusted(weight / 2, weight / 2, -weight / 2, -weight / 2), radius, radius);
+    }
+}

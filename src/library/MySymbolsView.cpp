@@ -1,0 +1,120 @@
+#include "MySymbolsView.h"
+
+#include "MySymbolsItemRenderer.h"
+#include "imagecrop/CropImage.h"
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/navigation/ViewNavigator.h"
+#include "shell/EditorRequest.h"
+#include "shell/Main.h"
+#include "shell/ScreenNames.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QPushButton *wideButton(QWidget *parent, const QString &name, const QString &icon, const QString &textKey)
+{
+    auto *button = new QPushButton(Main::text(textKey), parent);
+    button->setObjectName(name);
+    button->setIcon(Theme::icon(icon));
+    const int side = DeviceScreen::scaled(30);
+    button->setIconSize(QSize(side, side));
+    button->setMinimumHeight(DeviceScreen::scaled(46));
+    button->setFont(Theme::font(16, true));
+    button->setAccessibleName(button->text());
+    return button;
+}
+
+} // namespace
+
+MySymbolsView::MySymbolsView()
+    : OwnListView(ScreenNames::mySymbolsView, 3,
+        { u"TITLE_MYSYM"_s, u"WND_SYM_CREATION"_s, u"WND_SYM_CREATION_TEXT"_s, u"WND_SYM_DELET"_s,
+            u"WND_SYM_DELET_TEXT"_s, u"MYSYM_EMPTY"_s })
+{
+    symbolsList()->setObjectName(u"symbolsList"_s);
+
+    m_galleryBtn = wideButton(this, u"galleryBtn"_s, u"gallery_pick.png"_s, u"MYSYM_GALLERY"_s);
+    m_galleryBtn->setProperty("role", u"primary"_s);
+    connect(m_galleryBtn, &QPushButton::clicked, this, [this] {
+        if (isActive())
+            createFirst();
+    });
+    m_webBtn = wideButton(this, u"webBtn"_s, u"web.png"_s, u"MYSYM_WEB"_s);
+    connect(m_webBtn, &QPushButton::clicked, this, [this] {
+        if (isActive())
+            navigator()->pushView(ScreenNames::webSymbolsView);
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(DeviceScreen::scaled(8));
+    buttons->addWidget(m_galleryBtn, 1);
+    buttons->addWidget(m_webBtn, 1);
+    column()->addLayout(buttons);
+}
+
+MySymbolsItemRenderer *MySymbolsView::row(int index) const
+{
+    return qobject_cast<MySymbolsItemRenderer *>(symbolsList()->itemWidget(symbolsList()->item(index)));
+}
+
+QList<QVariantMap> MySymbolsView::symbolsArray(QList<QVariantMap> rows)
+{
+    return OwnListView::newestFirst(std::move(rows), OwnSymbolsStore::idKey);
+}
+
+void MySymbolsView::readRows(const Done &done)
+{
+    Main::instance()->ownSymbols().read(this, done);
+}
+
+QList<QVariantMap> MySymbolsView::rows() const
+{
+    return Main::instance()->ownSymbols().rows();
+}
+
+QString MySymbolsView::idKey() const
+{
+    return OwnSymbolsStore::idKey;
+}
+
+QString MySymbolsView::valueKey() const
+{
+    return OwnSymbolsStore::sourceKey;
+}
+
+// Every row of the picture goes; its file stays for the boards and templates that show it.
+void MySymbolsView::removeRow(const QVariant &, const QVariant &value, const Done &done)
+{
+    Main::instance()->ownSymbols().removeSource(value.toString(), this, done);
+}
+
+QWidget *MySymbolsView::makeRow(const QVariantMap &row)
+{
+    auto *renderer = new MySymbolsItemRenderer(row.value(OwnSymbolsStore::sourceKey).toString());
+    renderer->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
+    renderer->removeItemFunction = [this](MySymbolsItemRenderer *tapped) { askDelete(tapped); };
+    return renderer;
+}
+
+void MySymbolsView::setRowMarked(QWidget *row, bool marked)
+{
+    if (auto *renderer = qobject_cast<MySymbolsItemRenderer *>(row))
+        renderer->setMarked(marked);
+}
+
+void MySymbolsView::openRow(const QVariant &value)
+{
+    navigator()->pushView(ScreenNames::transformView, EditorRequest::addOwnSymbol(value.toString()));
+}
+
+void MySymbolsView::createFirst()
+{
+    navigator()->pushView(ScreenNames::cropImage, CropImage::cropRequest(CropImage::cameraRoll));
+}

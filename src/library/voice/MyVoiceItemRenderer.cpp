@@ -1,0 +1,125 @@
+#include "MyVoiceItemRenderer.h"
+
+#include "platform/device/DeviceScreen.h"
+#include "platform/device/Theme.h"
+#include "platform/text/PlainText.h"
+#include "shell/Main.h"
+#include "shell/stores/RecordsStore.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+MyVoiceItemRenderer::MyVoiceItemRenderer(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_icon = new QLabel(this);
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_textLabel = PlainText::label(this);
+    m_textLabel->setObjectName(u"textLabel"_s);
+    m_textLabel->setFont(Theme::font(15));
+    m_textLabel->setStyleSheet(u"color: #1E293B; background: transparent;"_s);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A touch on the name is a touch on the row, which the list answers.
+    m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_deleteButton = new QPushButton(this);
+    m_deleteButton->setObjectName(u"deleteButton"_s);
+    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
+    m_deleteButton->setFocusPolicy(Qt::TabFocus);
+    m_deleteButton->setAccessibleName(Main::text(u"RECORD_DELETE"_s));
+    m_deleteButton->setToolTip(Main::text(u"RECORD_DELETE"_s));
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
+        if (removeItemFunction)
+            removeItemFunction(this);
+    });
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(DeviceScreen::scaled(14), 0, 0, 0);
+    row->setSpacing(DeviceScreen::scaled(10));
+    row->addWidget(m_icon);
+    row->addWidget(m_textLabel, 1);
+    row->addWidget(m_deleteButton);
+    setData({});
+}
+
+int MyVoiceItemRenderer::rowHeight(int dpiClass)
+{
+    switch (dpiClass) {
+    case 320:
+        return 120;
+    case 240:
+        return 100;
+    default:
+        return 50;
+    }
+}
+
+void MyVoiceItemRenderer::setData(const QVariantMap &item)
+{
+    m_data = item;
+    const int side = rowHeight(DeviceScreen::applicationDpi());
+    setFixedHeight(side);
+    m_deleteButton->setFixedSize(side, side);
+    const int icon = side * 7 / 10;
+    m_deleteButton->setIconSize(QSize(icon, icon));
+    m_deleteButton->setStyleSheet(uR"(
+QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; }
+QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
+)"_s.arg(side / 2));
+    const int sound = side * 11 / 20;
+    m_icon->setPixmap(Theme::icon(u"add_voice.png"_s).pixmap(QSize(sound, sound)));
+    m_icon->setFixedSize(sound, sound);
+    const QString name = item.value(RecordsStore::nameKey).toString();
+    m_textLabel->setAccessibleName(name);
+    // The row shows the whole name as its tooltip, where the label may have cut it short.
+    PlainText::setToolTip(this, name);
+    fitName();
+}
+
+// One line of the name, shortened when it does not fit.
+void MyVoiceItemRenderer::fitName()
+{
+    const QString name = m_data.value(RecordsStore::nameKey).toString().simplified();
+    const int width
+        = m_textLabel->width() > 1 ? m_textLabel->width() : DeviceScreen::resolution().width() / 2;
+    m_textLabel->setText(QFontMetrics(m_textLabel->font()).elidedText(name, Qt::ElideRight, width));
+}
+
+void MyVoiceItemRenderer::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
+void MyVoiceItemRenderer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitName();
+}
+
+void MyVoiceItemRenderer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A line between rows, and the mark of a row being deleted.
+    painter.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 1));
+    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    if (m_marked) {
+        const qreal pen = DeviceScreen::scaled(3);
+        painter.setPen(QPen(Theme::warm(), pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    }
+}

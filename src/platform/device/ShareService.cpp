@@ -1,0 +1,4 @@
+#include "ShareService.h"
+
+ShareService::ShareService(QObject *parent) : QObject(parent)
+{ }
