@@ -102,6 +102,8 @@ public:
     void setRefusing(bool refusing) { m_http.setRefusing(refusing); }
 
     const QList<FakeHttpRequest> &requests() const { return m_http.requests; }
+    // The time spent answering requests so far (building the answers, not sending them).
+    qint64 answeringNs() const { return m_answeringNs; }
     QList<FakeHttpRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_http.requests.clear(); }
 
@@ -137,6 +139,7 @@ private:
     QHash<QString, QList<QJsonObject>> m_elements;
     QHash<QString, QByteArray> m_files;
     QHash<QString, PlannedFailure> m_failures;
+    qint64 m_answeringNs = 0;
     int m_nextId = 101;
     int m_nextSequence = 1;
 };

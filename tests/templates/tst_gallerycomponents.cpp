@@ -401,7 +401,10 @@ private slots:
         QCOMPARE(statesOf(item.stars()), row(u"FFFHE"_s));
         QCOMPARE(item.id(), u"7"_s);
         QTRY_VERIFY(item.imageMap()->isLoaded());
-        QCOMPARE(item.imageMap()->picture().size(), QSize(160, 120));
+        // Kept at the size the row shows it, its shape kept.
+        const int width = PostItemRenderer::pictureWidth(DeviceScreen::applicationDpi());
+        QCOMPARE(item.imageMap()->picture().size(), QSize(width, width * 120 / 160));
+        QCOMPARE(item.imageMap()->picture().pixelColor(width / 2, 10), QColor(0x0E, 0xA5, 0xE9));
 
         // No record: the row stays as it is.
         item.setData(nullptr);

@@ -107,7 +107,6 @@ PostItemRenderer::PostItemRenderer(QWidget *parent) : QWidget(parent)
 
     m_imageMap = new BitmapImage(this);
     m_imageMap->setObjectName(u"imageMap"_s);
-    m_imageMap->setCache(&imageCache());
     m_imageMap->setScaleMode(BitmapImage::ScaleMode::Letterbox);
     m_imageMap->setSmooth(true);
     m_imageMap->setFixedWidth(pictureWidth(dpi));
@@ -183,7 +182,7 @@ void PostItemRenderer::setData(const GalleryBoard *record)
 {
     if (!record)
         return;
-    const bool samePicture = record->imgpath == m_record.imgpath && !m_imageMap->source().isEmpty();
+    const bool samePicture = record->imgpath == m_record.imgpath && !m_pictureSource.isEmpty();
     m_record = *record;
     m_nameLabel->setText(record->title);
     m_descLabel->setText(record->content);
@@ -193,9 +192,34 @@ void PostItemRenderer::setData(const GalleryBoard *record)
     setAccessibleName(record->title);
     PlainText::setToolTip(m_descLabel, record->content);
     buildStars(record->rating);
-    // Only a web address is loaded: a server never makes the row read a file of this device.
     if (!samePicture)
-        m_imageMap->setSource(PictureLoader::webAddressOnly(record->imgpath));
+        showPicture(PictureLoader::webAddressOnly(record->imgpath));
+}
+
+void PostItemRenderer::showPicture(const QString &source)
+{
+    m_pictureSource = source;
+    // Only a web address is loaded: a server never makes the row read a file of this device.
+    if (source.isEmpty()) {
+        m_imageMap->setPicture(QImage());
+        return;
+    }
+    if (const auto shown = imageCache().find(source)) {
+        m_imageMap->setPicture(*shown);
+        return;
+    }
+    m_imageMap->setPicture(QImage());
+    const QSize box(pictureWidth(DeviceScreen::applicationDpi()), height() - 2 * DeviceScreen::scaled(6));
+    PictureLoader::shared().load(source, nullptr, this, [this, source, box](const QImage &picture) {
+        if (picture.isNull())
+            return;
+        // Kept as the row shows it, so that a board shown again is neither fetched nor scaled again.
+        const QImage shown = PictureLoader::forDrawing(
+            picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imageCache().insert(source, shown);
+        if (source == m_pictureSource)
+            m_imageMap->setPicture(shown);
+    });
 }
 
 void PostItemRenderer::buildStars(const QString &rating)

@@ -30,7 +30,8 @@ public:
     // The row's height and its picture's width at a DPI class.
     static int rowHeight(int dpiClass);
     static int pictureWidth(int dpiClass);
-    // The board pictures of every row, shared, so that a board shown again is not fetched again.
+    // The board pictures of every row as the rows show them, shared, so that a board shown again is
+    // neither fetched nor scaled again.
     static PictureCache &imageCache();
     // The five stars of a rating, left to right: a full star for each whole one, a half star only
     // for an exact remaining half, the rest empty; a rating that is no number shows five empty.
@@ -61,9 +62,12 @@ protected:
 
 private:
     void buildStars(const QString &rating);
+    void showPicture(const QString &source);
     void openPostPage();
 
     GalleryBoard m_record;
+    // The address of the picture shown or on its way.
+    QString m_pictureSource;
     BitmapImage *m_imageMap = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_descLabel = nullptr;

@@ -3,8 +3,10 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/pictures/PictureLoader.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,12 +56,19 @@ QImage Star::picture() const
 
 void Star::paintEvent(QPaintEvent *)
 {
-    const QImage shown = picture();
-    if (shown.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect()), shown);
+    // Every star of a kind, state and size draws the same pixels: they are scaled once for all.
+    static QHash<QString, QPixmap> drawn;
+    const QString key = m_prefix + stateName(m_state) + u'@' + QString::number(width()) + u'x'
+        + QString::number(height());
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+        const QImage source = picture();
+        if (source.isNull())
+            return;
+        found = drawn.insert(key,
+            QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
 }
 
 void Star::mousePressEvent(QMouseEvent *event)
