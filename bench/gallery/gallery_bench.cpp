@@ -98,7 +98,8 @@ QByteArray pageXml(GalleryServer &server, int page)
 
 // The page read, each board's background rewritten, the rows filled and the list painted on the
 // window, as the screen does with a reply. On its own, so that its instructions can be counted.
-Q_NEVER_INLINE void showReply(const QByteArray &xml, PostList *list, Bench::PaintCounter &painted, const QString &localeDir)
+Q_NEVER_INLINE void showReply(
+    const QByteArray &xml, PostList *list, Bench::PaintCounter &painted, const QString &localeDir)
 {
     std::optional<GalleryPage> read = GalleryReplies::readPage(xml);
     if (!read || read->boards.size() != 50)
@@ -162,8 +163,11 @@ int main(int argc, char *argv[])
     // The gallery, both pages seen once, so that their pictures are in the rows' cache.
     app.navigator()->pushView(ScreenNames::usersTemplates);
     auto *gallery = static_cast<UsersTemplates *>(app.navigator()->activeView());
-    waitFor([gallery] { return gallery->postsAC().size() == 50 && gallery->paginator()->pageButtons().size() == 2; });
-    const auto firstTitle = [](int page) { return u"A board of mine, number %1"_s.arg(100 - 50 * (page - 1) - 1); };
+    waitFor([gallery] {
+        return gallery->postsAC().size() == 50 && gallery->paginator()->pageButtons().size() == 2;
+    });
+    const auto firstTitle
+        = [](int page) { return u"A board of mine, number %1"_s.arg(100 - 50 * (page - 1) - 1); };
     const auto allPictures = [gallery] {
         for (const PostItemRenderer *row : gallery->boardsList()->rows()) {
             if (row->isVisible() && !row->imageMap()->isLoaded())
@@ -246,7 +250,8 @@ int main(int argc, char *argv[])
     QPainter(&board).drawImage(100, 100, boardPicture(3));
     app.bd = board;
     app.navigator()->pushView(ScreenNames::publishView,
-        QVariantMap { { u"date"_s, u"1 June 2027"_s }, { u"title"_s, u"Bench board"_s }, { u"desc"_s, u"d"_s } });
+        QVariantMap {
+            { u"date"_s, u"1 June 2027"_s }, { u"title"_s, u"Bench board"_s }, { u"desc"_s, u"d"_s } });
     auto *publish = static_cast<PublishView *>(app.navigator()->activeView());
     publish->authorInput()->setText(u"Mia"_s);
 
@@ -281,6 +286,7 @@ int main(int argc, char *argv[])
     std::printf("  from the tap to the congratulation: %.2f ms\n", Bench::median(published));
     std::printf("  the gallery answering (floor): %.2f ms\n", Bench::median(answering));
     std::printf("  within it, scaling and encoding the board picture: %.2f ms\n", Bench::median(encoding));
-    std::printf("  per request over the gallery's own time: %.2f ms (goal under 2 ms)\n", Bench::median(perRequest));
+    std::printf(
+        "  per request over the gallery's own time: %.2f ms (goal under 2 ms)\n", Bench::median(perRequest));
     return 0;
 }

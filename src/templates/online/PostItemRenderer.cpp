@@ -214,8 +214,8 @@ void PostItemRenderer::showPicture(const QString &source)
         if (picture.isNull())
             return;
         // Kept as the row shows it, so that a board shown again is neither fetched nor scaled again.
-        const QImage shown = PictureLoader::forDrawing(
-            picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QImage shown
+            = PictureLoader::forDrawing(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         imageCache().insert(source, shown);
         if (source == m_pictureSource)
             m_imageMap->setPicture(shown);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,18 +56,19 @@ QImage Star::picture() const
 void Star::paintEvent(QPaintEvent *)
 {
     // Every star of a kind, state and size draws the same pixels: they are scaled once for all.
-    static QHash<QString, QPixmap> drawn;
-    const QString key = m_prefix + stateName(m_state) + u'@' + QString::number(width()) + u'x'
-        + QString::number(height());
+    static QHash<QString, QImage> drawn;
+    const QString key
+        = m_prefix + stateName(m_state) + u'@' + QString::number(width()) + u'x' + QString::number(height());
     auto found = drawn.find(key);
     if (found == drawn.end()) {
         const QImage source = picture();
         if (source.isNull())
             return;
         found = drawn.insert(key,
-            QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            PictureLoader::forDrawing(
+                source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
-    QPainter(this).drawPixmap(0, 0, *found);
+    QPainter(this).drawImage(0, 0, *found);
 }
 
 void Star::mousePressEvent(QMouseEvent *event)
