@@ -9,6 +9,7 @@
 #include "platform/pictures/PictureLoader.h"
 #include "platform/text/PlainText.h"
 #include "shell/Main.h"
+#include "templates/ScreenParts.h"
 #include "templates/gallery/GalleryReplies.h"
 #include "templates/gallery/GalleryRequest.h"
 #include "widgets/ImageButton.h"
@@ -22,31 +23,6 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QLabel *rowText(QWidget *parent, const QString &name, const QFont &font, const QString &color)
-{
-    QLabel *label = PlainText::label(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
-ImageButton *rowButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey)
-{
-    auto *button = new ImageButton(parent);
-    button->setObjectName(name);
-    button->setSource(u"icons/"_s + icon);
-    button->setLabelText(Main::text(labelKey));
-    button->setFixedSize(button->sizeHint());
-    return button;
-}
-
-} // namespace
 
 int PostItemRenderer::rowHeight(int dpiClass)
 {
@@ -112,17 +88,17 @@ PostItemRenderer::PostItemRenderer(QWidget *parent) : QWidget(parent)
     m_imageMap->setFixedWidth(pictureWidth(dpi));
     m_imageMap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
-    m_nameLabel = rowText(this, u"nameLabel"_s, Theme::font(15, true), u"#5EEAD4"_s);
+    m_nameLabel = ScreenParts::rowText(this, u"nameLabel"_s, Theme::font(15, true), u"#5EEAD4"_s);
     // The title opens the post's page.
     m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_nameLabel->setCursor(Qt::PointingHandCursor);
     m_nameLabel->installEventFilter(this);
-    m_descLabel = rowText(this, u"descLabel"_s, Theme::font(12), u"#CBD5E1"_s);
+    m_descLabel = ScreenParts::rowText(this, u"descLabel"_s, Theme::font(12), u"#CBD5E1"_s);
     m_descLabel->setWordWrap(true);
     m_descLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_dataLabel = rowText(this, u"dataLabel"_s, Theme::font(11, true), u"#FDE68A"_s);
-    m_authorLabel = rowText(this, u"authorLabel"_s, Theme::font(11), u"#F1F5F9"_s);
-    m_dateLabel = rowText(this, u"dateLabel"_s, Theme::font(11), u"#94A3B8"_s);
+    m_dataLabel = ScreenParts::rowText(this, u"dataLabel"_s, Theme::font(11, true), u"#FDE68A"_s);
+    m_authorLabel = ScreenParts::rowText(this, u"authorLabel"_s, Theme::font(11), u"#F1F5F9"_s);
+    m_dateLabel = ScreenParts::rowText(this, u"dateLabel"_s, Theme::font(11), u"#94A3B8"_s);
     m_authorLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     auto *stars = new QWidget(this);
@@ -139,8 +115,8 @@ PostItemRenderer::PostItemRenderer(QWidget *parent) : QWidget(parent)
     }
     starRow->addStretch(1);
 
-    m_openBtn = rowButton(this, u"openBtn"_s, u"open_folder.png"_s, u"GALLERY_OPEN"_s);
-    m_reviewBtn = rowButton(this, u"reviewBtn"_s, u"review.png"_s, u"GALLERY_REVIEW"_s);
+    m_openBtn = ScreenParts::pictureButton(this, u"openBtn"_s, u"open_folder.png"_s, u"GALLERY_OPEN"_s);
+    m_reviewBtn = ScreenParts::pictureButton(this, u"reviewBtn"_s, u"review.png"_s, u"GALLERY_REVIEW"_s);
     connect(m_openBtn, &ImageButton::clicked, this, [this] {
         if (openTemplateFunction)
             openTemplateFunction(this);
@@ -262,14 +238,5 @@ bool PostItemRenderer::eventFilter(QObject *watched, QEvent *event)
 
 void PostItemRenderer::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(card.topLeft(), card.bottomLeft());
-    fill.setColorAt(0, QColor(0x1E, 0x29, 0x3B));
-    fill.setColorAt(1, QColor(0x17, 0x20, 0x33));
-    painter.setPen(QPen(QColor(0x33, 0x41, 0x55), 1));
-    painter.setBrush(fill);
-    const qreal radius = DeviceScreen::scaled(10);
-    painter.drawRoundedRect(card, radius, radius);
+    ScreenParts::paintRowCard(this);
 }

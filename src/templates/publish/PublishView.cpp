@@ -9,6 +9,7 @@
 #include "platform/storage/UniqueId.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "templates/ScreenParts.h"
 #include "templates/gallery/GalleryClient.h"
 #include "templates/gallery/GalleryReplies.h"
 #include "templates/gallery/PublishedPost.h"
@@ -36,14 +37,6 @@ constexpr int longestTitle = 55;
 constexpr int longestDesc = 155;
 constexpr int shortestAuthor = 3;
 constexpr int longestAuthor = 12;
-
-QLabel *caption(QWidget *parent, const QString &textKey)
-{
-    auto *label = new QLabel(Main::text(textKey), parent);
-    label->setFont(Theme::font(14, true));
-    label->setStyleSheet(u"color: #CBD5E1;"_s);
-    return label;
-}
 
 QLineEdit *entry(QWidget *parent, const QString &name, const QString &labelKey)
 {
@@ -97,32 +90,28 @@ PublishView::PublishView()
     m_authorInput->setText(u"Anonymous"_s);
     m_allowComment = toggle(form, u"allowComment"_s, u"PUBLISH_ALLOW_COMMENTS"_s);
     m_allowUseTemplate = toggle(form, u"allowUseTemplate"_s, u"PUBLISH_ALLOW_TEMPLATE"_s);
-    m_publishBtn = new QPushButton(Main::text(u"PUBLISH_BUTTON"_s), form);
-    m_publishBtn->setObjectName(u"publishBtn"_s);
-    m_publishBtn->setProperty("role", u"primary"_s);
+    m_publishBtn = ScreenParts::wideButton(form, u"publishBtn"_s, u"PUBLISH_BUTTON"_s);
     m_publishBtn->setIcon(Theme::icon(u"share.png"_s));
     m_publishBtn->setIconSize(QSize(DeviceScreen::scaled(26), DeviceScreen::scaled(26)));
-    m_publishBtn->setMinimumHeight(DeviceScreen::scaled(48));
-    m_publishBtn->setFont(Theme::font(16, true));
     connect(m_publishBtn, &QPushButton::clicked, this, &PublishView::publishPost);
 
     const int gap = DeviceScreen::scaled(6);
     auto *fields = new QVBoxLayout(form);
     fields->setSpacing(gap);
     fields->setContentsMargins(0, 0, DeviceScreen::scaled(4), 0);
-    fields->addWidget(caption(form, u"TEMPLATE_NAME"_s));
+    fields->addWidget(ScreenParts::caption(form, u"TEMPLATE_NAME"_s));
     fields->addWidget(m_nameMap);
-    fields->addWidget(caption(form, u"TEMPLATE_DESC"_s));
+    fields->addWidget(ScreenParts::caption(form, u"TEMPLATE_DESC"_s));
     fields->addWidget(m_descMap);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(DeviceScreen::scaled(12));
     auto *date = new QVBoxLayout;
     date->setSpacing(gap);
-    date->addWidget(caption(form, u"TEMPLATE_DATE"_s));
+    date->addWidget(ScreenParts::caption(form, u"TEMPLATE_DATE"_s));
     date->addWidget(m_dateMap);
     auto *author = new QVBoxLayout;
     author->setSpacing(gap);
-    author->addWidget(caption(form, u"PUBLISH_AUTHOR"_s));
+    author->addWidget(ScreenParts::caption(form, u"PUBLISH_AUTHOR"_s));
     author->addWidget(m_authorInput);
     pair->addLayout(date, 3);
     pair->addLayout(author, 2);
