@@ -310,6 +310,8 @@ private slots:
         Paginator bar(host());
         bar.buildButtons(3, 2);
         QCOMPARE(bar.pageButtons().at(0)->size(), size);
+        // The marked page's button, with its border, is as large as the others.
+        QCOMPARE(bar.pageButtons().at(1)->size(), size);
         QCOMPARE(bar.pageButtons().at(0)->font().pixelSize(), font);
         // Its container's full width and a tenth of its height, never lower than its buttons.
         QCOMPARE(bar.height(), qMax(screen.height() / 10, size.height() + DeviceScreen::scaled(8)));

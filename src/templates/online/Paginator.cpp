@@ -30,16 +30,19 @@ QString fixedSize(const QSize &size)
 
 QString pageStyle(const Paginator::ButtonLook &look)
 {
+    // Every button has the marked one's border, in its own colour, so that marking a page neither
+    // grows its button nor moves the others; the sheet's sizes are those of the contents.
+    const int border = qMax(1, look.size.height() / 30);
     return uR"(
 QPushButton {
-    color: white; font-weight: normal; background: #334155; border: none; border-radius: %1px;
-    padding: 0; %3
+    color: white; font-weight: normal; background: #334155; border: %2px solid #334155;
+    border-radius: %1px; padding: 0; %3
 }
-QPushButton[marked="true"] { color: #FACC15; font-weight: bold; background: #1E293B; border: %2px solid #FACC15; }
+QPushButton[marked="true"] { color: #FACC15; font-weight: bold; background: #1E293B; border-color: #FACC15; }
 QPushButton:pressed { background: #0F172A; }
 )"_s.arg(qMax(3, look.size.height() / 6))
-        .arg(qMax(1, look.size.height() / 30))
-        .arg(fixedSize(look.size));
+        .arg(border)
+        .arg(fixedSize(look.size - QSize(2 * border, 2 * border)));
 }
 
 QPushButton *endButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey,
