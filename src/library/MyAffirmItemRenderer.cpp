@@ -61,14 +61,7 @@ QPushButton:pressed { background: rgba(225, 29, 72, 0.35); }
 
 int MyAffirmItemRenderer::rowHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 100;
-    case 240:
-        return 80;
-    default:
-        return 40;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 40, 80, 100);
 }
 
 // Shows as many lines of the text as the row holds, the last one shortened when the text goes on.

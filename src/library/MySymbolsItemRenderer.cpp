@@ -64,26 +64,12 @@ QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
 
 int MySymbolsItemRenderer::pictureHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 300;
-    case 240:
-        return 200;
-    default:
-        return 120;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 120, 200, 300);
 }
 
 int MySymbolsItemRenderer::crossHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 100;
-    case 240:
-        return 70;
-    default:
-        return 30;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 30, 70, 100);
 }
 
 PictureCache &MySymbolsItemRenderer::imageCache()

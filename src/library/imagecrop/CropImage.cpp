@@ -57,7 +57,7 @@ QVariantMap CropImage::cropRequest(const QString &info)
 
 qreal CropImage::startingBrushSize(int dpiClass)
 {
-    return dpiClass == 240 || dpiClass == 320 ? 35 : 20;
+    return DeviceScreen::byDpiClass(dpiClass, 20, 35, 35);
 }
 
 int CropImage::vertGap(int dpiClass)

@@ -53,14 +53,7 @@ MyVoiceItemRenderer::MyVoiceItemRenderer(QWidget *parent) : QWidget(parent)
 
 int MyVoiceItemRenderer::rowHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 120;
-    case 240:
-        return 100;
-    default:
-        return 50;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 50, 100, 120);
 }
 
 void MyVoiceItemRenderer::setData(const QVariantMap &item)

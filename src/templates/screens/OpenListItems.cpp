@@ -35,14 +35,7 @@ QPushButton:pressed { background: rgba(225, 29, 72, 0.35); }
 
 int OpenListItems::crossSide(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 100;
-    case 240:
-        return 80;
-    default:
-        return 40;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 40, 80, 100);
 }
 
 void OpenListItems::setMarked(bool marked)
