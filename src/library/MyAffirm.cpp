@@ -77,7 +77,7 @@ QWidget *MyAffirm::makeRow(const QVariantMap &row)
     const QString text = row.value(OwnTextsStore::textKey).toString();
     auto *renderer = new MyAffirmItemRenderer(text);
     renderer->setAccessibleName(text);
-    renderer->removeItemFunction = [this](MyAffirmItemRenderer *tapped) { askDelete(tapped); };
+    renderer->removeItemFunction = [this](QWidget *tapped) { askDelete(tapped); };
     return renderer;
 }
 

@@ -99,7 +99,7 @@ QWidget *MySymbolsView::makeRow(const QVariantMap &row)
 {
     auto *renderer = new MySymbolsItemRenderer(row.value(OwnSymbolsStore::sourceKey).toString());
     renderer->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
-    renderer->removeItemFunction = [this](MySymbolsItemRenderer *tapped) { askDelete(tapped); };
+    renderer->removeItemFunction = [this](QWidget *tapped) { askDelete(tapped); };
     return renderer;
 }
 

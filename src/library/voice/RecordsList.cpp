@@ -125,7 +125,7 @@ void RecordsList::showRows(const QList<QVariantMap> &rows)
         item->setData(Qt::AccessibleTextRole, record.value(RecordsStore::nameKey));
         auto *renderer = new MyVoiceItemRenderer;
         renderer->setData(record);
-        renderer->removeItemFunction = [this](MyVoiceItemRenderer *row) { deletePlace_handler(row); };
+        renderer->removeItemFunction = [this, renderer](QWidget *) { deletePlace_handler(renderer); };
         item->setSizeHint(QSize(width, renderer->height()));
         m_list->setItemWidget(item, renderer);
     }

@@ -127,7 +127,7 @@ void OpenListView::showRows(const QList<QVariantMap> &items)
         GlobalOpenListItems *renderer = nullptr;
         if (m_openType == TemplateHeader::Kind::Own) {
             auto *own = new OpenListItems;
-            own->removeItemFunction = [this](OpenListItems *row) { deletePlace_handler(row); };
+            own->removeItemFunction = [this, own](QWidget *) { deletePlace_handler(own); };
             renderer = own;
         } else {
             renderer = new GlobalOpenListItems;
