@@ -90,12 +90,7 @@ void WebSymbolsView::confirm()
         return;
     const QString address = m_urlText->text();
     if (address.isEmpty()) {
-        auto *message = new OneButtonAlert(this);
-        message->setTitleText(Main::text(u"ALERT"_s));
-        message->setLabelText(Main::text(u"EMPTY_STRING"_s));
-        message->setFirstBtnText(u"OK"_s);
-        connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-        message->open(this, true);
+        OneButtonAlert::tell(this, Main::text(u"ALERT"_s), Main::text(u"EMPTY_STRING"_s));
         return;
     }
     navigator()->pushView(ScreenNames::cropImage, CropImage::cropRequest(address));
