@@ -35,9 +35,14 @@ QPushButton *wideButton(QWidget *parent, const QString &name, const QString &ico
 } // namespace
 
 MySymbolsView::MySymbolsView()
-    : OwnListView(ScreenNames::mySymbolsView, 3,
-        { u"TITLE_MYSYM"_s, u"WND_SYM_CREATION"_s, u"WND_SYM_CREATION_TEXT"_s, u"WND_SYM_DELET"_s,
-            u"WND_SYM_DELET_TEXT"_s, u"MYSYM_EMPTY"_s })
+    : OwnListView(ScreenNames::mySymbolsView, 3, 2,
+        { .title = u"TITLE_MYSYM"_s,
+            .creationTitle = u"WND_SYM_CREATION"_s,
+            .creationText = u"WND_SYM_CREATION_TEXT"_s,
+            .deleteTitle = u"WND_SYM_DELET"_s,
+            .deleteText = u"WND_SYM_DELET_TEXT"_s,
+            .emptyNote = u"MYSYM_EMPTY"_s },
+        { .idKey = OwnSymbolsStore::idKey, .valueKey = OwnSymbolsStore::sourceKey })
 {
     symbolsList()->setObjectName(u"symbolsList"_s);
 
@@ -79,39 +84,24 @@ QList<QVariantMap> MySymbolsView::rows() const
     return Main::instance()->ownSymbols().rows();
 }
 
-QString MySymbolsView::idKey() const
-{
-    return OwnSymbolsStore::idKey;
-}
-
-QString MySymbolsView::valueKey() const
-{
-    return OwnSymbolsStore::sourceKey;
-}
-
 // Every row of the picture goes; its file stays for the boards and templates that show it.
-void MySymbolsView::removeRow(const QVariant &, const QVariant &value, const Done &done)
+void MySymbolsView::removeRow(const QVariantMap &row, const Done &done)
 {
-    Main::instance()->ownSymbols().removeSource(value.toString(), this, done);
+    Main::instance()->ownSymbols().removeSource(row.value(OwnSymbolsStore::sourceKey).toString(), this, done);
 }
 
-QWidget *MySymbolsView::makeRow(const QVariantMap &row)
+QWidget *MySymbolsView::rowWidget(const QVariantMap &row)
 {
     auto *renderer = new MySymbolsItemRenderer(row.value(OwnSymbolsStore::sourceKey).toString());
     renderer->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
-    renderer->removeItemFunction = [this](QWidget *tapped) { askDelete(tapped); };
+    renderer->removeItemFunction = [this](QWidget *tapped) { deletePlace_handler(tapped); };
     return renderer;
 }
 
-void MySymbolsView::setRowMarked(QWidget *row, bool marked)
+void MySymbolsView::openRow(const QVariantMap &row)
 {
-    if (auto *renderer = qobject_cast<MySymbolsItemRenderer *>(row))
-        renderer->setMarked(marked);
-}
-
-void MySymbolsView::openRow(const QVariant &value)
-{
-    navigator()->pushView(ScreenNames::transformView, EditorRequest::addOwnSymbol(value.toString()));
+    navigator()->pushView(ScreenNames::transformView,
+        EditorRequest::addOwnSymbol(row.value(OwnSymbolsStore::sourceKey).toString()));
 }
 
 void MySymbolsView::createFirst()

@@ -55,6 +55,7 @@ void MyVoiceItemRenderer::setData(const QVariantMap &item)
     m_icon->setPixmap(Theme::icon(u"add_voice.png"_s).pixmap(QSize(sound, sound)));
     m_icon->setFixedSize(sound, sound);
     const QString name = item.value(RecordsStore::nameKey).toString();
+    setAccessibleName(name);
     m_textLabel->setAccessibleName(name);
     // The row shows the whole name as its tooltip, where the label may have cut it short.
     PlainText::setToolTip(this, name);
