@@ -1,14 +1,12 @@
 #include "MyAffirm.h"
 
 #include "MyAffirmItemRenderer.h"
-#include "platform/device/DeviceScreen.h"
-#include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
+#include "widgets/WideButton.h"
 
-#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,14 +25,8 @@ MyAffirm::MyAffirm()
 {
     affList()->setObjectName(u"affList"_s);
 
-    m_newAff = new QPushButton(Main::text(u"MYAFF_NEW"_s), this);
-    m_newAff->setObjectName(u"newAff"_s);
-    m_newAff->setProperty("role", u"primary"_s);
-    m_newAff->setIcon(Theme::icon(u"add_myaff.png"_s));
-    const int icon = DeviceScreen::scaled(30);
-    m_newAff->setIconSize(QSize(icon, icon));
-    m_newAff->setMinimumHeight(DeviceScreen::scaled(46));
-    m_newAff->setFont(Theme::font(16, true));
+    m_newAff = WideButton::make(
+        this, u"newAff"_s, u"MYAFF_NEW"_s, WideButton::Role::Primary, u"add_myaff.png"_s, 30);
     connect(m_newAff, &QPushButton::clicked, this, [this] {
         if (isActive())
             openFontView(Main::text(u"YOUR_TEXT"_s));

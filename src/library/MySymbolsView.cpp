@@ -3,36 +3,18 @@
 #include "MySymbolsItemRenderer.h"
 #include "imagecrop/CropImage.h"
 #include "platform/device/DeviceScreen.h"
-#include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/EditorRequest.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "widgets/WideButton.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QPushButton *wideButton(QWidget *parent, const QString &name, const QString &icon, const QString &textKey)
-{
-    auto *button = new QPushButton(Main::text(textKey), parent);
-    button->setObjectName(name);
-    button->setIcon(Theme::icon(icon));
-    const int side = DeviceScreen::scaled(30);
-    button->setIconSize(QSize(side, side));
-    button->setMinimumHeight(DeviceScreen::scaled(46));
-    button->setFont(Theme::font(16, true));
-    button->setAccessibleName(button->text());
-    return button;
-}
-
-} // namespace
 
 MySymbolsView::MySymbolsView()
     : OwnListView(ScreenNames::mySymbolsView, 3, 2,
@@ -46,13 +28,13 @@ MySymbolsView::MySymbolsView()
 {
     symbolsList()->setObjectName(u"symbolsList"_s);
 
-    m_galleryBtn = wideButton(this, u"galleryBtn"_s, u"gallery_pick.png"_s, u"MYSYM_GALLERY"_s);
-    m_galleryBtn->setProperty("role", u"primary"_s);
+    m_galleryBtn = WideButton::make(
+        this, u"galleryBtn"_s, u"MYSYM_GALLERY"_s, WideButton::Role::Primary, u"gallery_pick.png"_s, 30);
     connect(m_galleryBtn, &QPushButton::clicked, this, [this] {
         if (isActive())
             createFirst();
     });
-    m_webBtn = wideButton(this, u"webBtn"_s, u"web.png"_s, u"MYSYM_WEB"_s);
+    m_webBtn = WideButton::make(this, u"webBtn"_s, u"MYSYM_WEB"_s, WideButton::Role::Plain, u"web.png"_s, 30);
     connect(m_webBtn, &QPushButton::clicked, this, [this] {
         if (isActive())
             navigator()->pushView(ScreenNames::webSymbolsView);

@@ -1,17 +1,15 @@
 #include "RecordsList.h"
 
 #include "MyVoiceItemRenderer.h"
-#include "platform/device/DeviceScreen.h"
-#include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/sound/VoiceRecordName.h"
 #include "shell/EditorRequest.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "widgets/WideButton.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,14 +28,8 @@ RecordsList::RecordsList()
 {
     recordsList()->setObjectName(u"recordsList"_s);
 
-    m_newRecord = new QPushButton(Main::text(u"RECORD_NEW"_s), this);
-    m_newRecord->setObjectName(u"newRecord"_s);
-    m_newRecord->setProperty("role", u"primary"_s);
-    m_newRecord->setIcon(Theme::icon(u"add_voice.png"_s));
-    const int icon = DeviceScreen::scaled(30);
-    m_newRecord->setIconSize(QSize(icon, icon));
-    m_newRecord->setMinimumHeight(DeviceScreen::scaled(46));
-    m_newRecord->setFont(Theme::font(16, true));
+    m_newRecord = WideButton::make(
+        this, u"newRecord"_s, u"RECORD_NEW"_s, WideButton::Role::Primary, u"add_voice.png"_s, 30);
     connect(m_newRecord, &QPushButton::clicked, this, [this] {
         if (isActive())
             openRecorder();
