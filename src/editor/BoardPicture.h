@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class DeviceServices;
 class QGraphicsScene;
 
 // The board as a picture: the design area drawn into a bitmap, and the file it is saved as.
@@ -18,8 +19,18 @@ public:
     // (width - 1) x height pixels (both cut to whole numbers), transparent where nothing is drawn.
     static QImage render(QGraphicsScene &scene, double width, double height);
 
-    // Writes picture as a JPEG of quality 85 to "boards/" + a fresh identifier + ".jpg" in the private
-    // storage (the folder is made when missing). The record the after-save screen is opened with
-    // (fileName, url, nativePath), or nullopt when the file could not be written.
-    static std::optional<QVariantMap> save(const QImage &picture);
+    // picture as the board's file, a JPEG of quality 85, encoded in bands on several threads; an
+    // empty file when it cannot be encoded.
+    static QByteArray encode(const QImage &picture);
+
+    // Writes file, picture's JPEG from encode(), to "boards/" + a fresh identifier + ".jpg" in the
+    // private storage (the folder is made when missing). With a gallery, the picture is added to
+    // it as well, from the same bytes and while the board's file is written; that copy stays only
+    // when the board's file could be written. The record the after-save screen is opened with
+    // (fileName, url, nativePath), or nullopt when there is no file or it could not be written.
+    static std::optional<QVariantMap> save(
+        const QImage &picture, const QByteArray &file, DeviceServices *gallery = nullptr);
+
+private:
+    static std::optional<QVariantMap> write(const QByteArray &file, const QString &fileName);
 };

@@ -801,14 +801,17 @@ void TransformView::timerTick()
     }
     const QSizeF area = areaSize();
     const QImage picture = BoardPicture::render(*m_scene, area.width(), area.height());
-    const std::optional<QVariantMap> saved = BoardPicture::save(picture);
+    const QByteArray file = BoardPicture::encode(picture);
+    Main *app = Main::instance();
+    const bool toGallery = app->device().canAddToGallery();
+    const std::optional<QVariantMap> saved
+        = BoardPicture::save(picture, file, toGallery ? &app->device() : nullptr);
     for (BoardElement *voice : std::as_const(voices))
         voice->show();
     if (m_wait) {
         m_wait->close();
         m_wait->deleteLater();
     }
-    Main *app = Main::instance();
     if (!saved) {
         // Nothing is lost: the board stays as it is, and the user learns why nothing happened.
         showMessage(this, u"ERROR"_s, u"SAVE_FILE_ERROR"_s);
@@ -816,11 +819,8 @@ void TransformView::timerTick()
     }
     app->bd = picture;
     navigator()->pushView(ScreenNames::saveTemplateView, *saved);
-    if (app->device().canAddToGallery()) {
-        app->device().addToGallery(picture, saved->value(SavedBoardPicture::fileNameKey).toString(),
-            saved->value(SavedBoardPicture::nativePathKey).toString());
+    if (toGallery)
         return;
-    }
     // Shown over the after-save screen, which is on top by now.
     showMessage(navigator()->activeView(), u"ALERT"_s, u"SAVE_BOARD_ERROR"_s);
 }

@@ -118,12 +118,11 @@ FirstView::FirstView(QWidget *parent) : View(parent)
         m_con->contentGroup(), u"newBoardBtn"_s, u"MENU_NEW_BOARD"_s, newBoardPicture, u"primary"_s);
     connect(m_newBoard, &QPushButton::clicked, this, [this] {
         Main::instance()->currTemplate.clear();
-        navigator()->pushView(ScreenNames::secondView);
+        open(ScreenNames::secondView);
     });
     m_templates = menuButton(
         m_con->contentGroup(), u"templatesBtn"_s, u"MENU_TEMPLATES"_s, templatesPicture, QString());
-    connect(m_templates, &QPushButton::clicked, this,
-        [this] { navigator()->pushView(ScreenNames::templateView); });
+    connect(m_templates, &QPushButton::clicked, this, [this] { open(ScreenNames::templateView); });
     menu->addWidget(m_newBoard);
     menu->addWidget(m_templates);
     menu->addSpacing(DeviceScreen::scaled(4));
@@ -131,18 +130,15 @@ FirstView::FirstView(QWidget *parent) : View(parent)
     m_options = new ImageButton(m_con->contentGroup());
     m_options->setObjectName(u"optionsBtn"_s);
     m_options->setSource(iconSource(optionsPicture));
-    connect(
-        m_options, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::optionsView); });
+    connect(m_options, &ImageButton::clicked, this, [this] { open(ScreenNames::optionsView); });
     m_help = new ImageButton(m_con->contentGroup());
     m_help->setObjectName(u"helpBtn"_s);
     m_help->setSource(iconSource(helpPicture));
-    connect(
-        m_help, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::informationView); });
+    connect(m_help, &ImageButton::clicked, this, [this] { open(ScreenNames::informationView); });
     m_otherApps = new ImageButton(m_con->contentGroup());
     m_otherApps->setObjectName(u"otherAppsBtn"_s);
     m_otherApps->setSource(iconSource(otherAppsPicture));
-    connect(
-        m_otherApps, &ImageButton::clicked, this, [this] { navigator()->pushView(ScreenNames::advView); });
+    connect(m_otherApps, &ImageButton::clicked, this, [this] { open(ScreenNames::advView); });
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(DeviceScreen::scaled(8));
@@ -154,6 +150,16 @@ FirstView::FirstView(QWidget *parent) : View(parent)
     commonLayout->addStretch(1);
     commonLayout->addWidget(m_con, 0, Qt::AlignHCenter);
     commonLayout->addStretch(1);
+}
+
+// The menu shows before start-up has read the catalogues and the options; the screens it opens need
+// them, so a tap that comes first opens its screen once they are read.
+void FirstView::open(const QString &screen)
+{
+    Main::instance()->whenStarted(this, [this, screen] {
+        if (isActive())
+            navigator()->pushView(screen);
+    });
 }
 
 QWidget *FirstView::menuTile(ImageButton *button, const QString &labelKey)

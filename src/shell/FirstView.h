@@ -34,6 +34,8 @@ protected:
     void activate() override;
 
 private:
+    // Pushes screen once start-up has read what the screens need.
+    void open(const QString &screen);
     QWidget *menuTile(ImageButton *button, const QString &labelKey);
 
     SkinnableContainer *m_con = nullptr;

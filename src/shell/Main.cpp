@@ -10,6 +10,7 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Theme.h"
+#include "platform/navigation/FirstPaint.h"
 #include "platform/navigation/SplashScreen.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -203,17 +203,14 @@ QString Main::helpScreen() const
 
 void Main::start(const ScreenCatalogue &catalogue)
 {
-    // The font set-up is the longest step before the window can be made: it runs on a thread of its
-    // own while the main database opens on another and the main menu's pictures are decoded here,
-    // and it has ended before any text is laid out.
-    const std::unique_ptr<QThread> fonts(
-        QThread::create([install = Storage::installDir()] { FontLibrary::registerAppFonts(install); }));
-    fonts->start();
+    // The main menu's pictures are decoded and the fonts set up (unless the app began that already)
+    // on threads of their own while the main database opens on another; the fonts are ready before
+    // any text is laid out, and the menu takes each picture as it is decoded.
+    PictureLoader::shared().decodeAhead(FirstView::pictures());
+    FontLibrary::registerAppFontsAhead(Storage::installDir());
     applyEditionValues();
     openMainDatabase();
-    for (const QString &picture : FirstView::pictures())
-        PictureLoader::shared().loadLocal(picture);
-    fonts->wait();
+    FontLibrary::waitForAppFonts();
     // The splash covers the black window until the main menu is ready.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setFont(Theme::font(16));
@@ -225,8 +222,11 @@ void Main::start(const ScreenCatalogue &catalogue)
     connect(
         m_window->navigator(), &ViewNavigator::exitRequested, this, [this] { m_device->exitApplication(); });
     connect(m_window->splash(), &SplashScreen::finished, this, [this] {
-        if (m_menuPushed)
-            emit mainMenuShown();
+        m_splashGone = true;
+        // Under a splash the menu reaches the screen once the splash has gone.
+        if (m_settings.splashMinimumMs > 0)
+            FirstPaint::watch(navigator()->activeView(), [this] { emit mainMenuDrawn(); });
+        announceMainMenu();
     });
     connect(this, &Main::mainMenuShown, this, [this] {
         m_menuShown = true;
@@ -242,9 +242,47 @@ void Main::start(const ScreenCatalogue &catalogue)
             Storage::installPath(LOCALE_DIR + u"/images/splash.jpg"_s).value_or(QString()),
             m_settings.splashMinimumMs);
     }
+    // The main menu needs nothing of the databases: it is shown with the window, while the
+    // catalogues and the options are read behind it. What it opens waits for them (whenStarted).
+    m_window->navigator()->pushView(ScreenNames::firstView);
+    // The window keeps the keyboard focus to itself until the user moves it, as when the menu came
+    // after the window had been shown: no button of the menu takes it with the window's activation.
+    m_window->setFocus(Qt::OtherFocusReason);
     m_window->show();
-    // Added to the stage once the window has been shown; nothing waits for that.
-    QMetaObject::invokeMethod(this, &Main::addedToStage, Qt::QueuedConnection);
+    // The splash, when there is one, goes once its time is up.
+    m_window->splash()->dismiss();
+    // What the first screen does not need waits until that screen has been drawn (the splash when
+    // there is one, else the menu), so that nothing comes before its paint: the user database, and
+    // the reads of the main one once it is open.
+    QWidget *first = m_settings.splashMinimumMs > 0 ? static_cast<QWidget *>(m_window->splash())
+                                                    : navigator()->activeView();
+    FirstPaint::watch(first, [this] { windowDrawn(); });
+}
+
+void Main::windowDrawn()
+{
+    if (m_settings.splashMinimumMs <= 0)
+        emit mainMenuDrawn();
+    m_windowDrawn = true;
+    addedToStage();
+    if (m_mainDatabaseFailed)
+        finishStartup();
+    else if (m_mainDatabaseOpen)
+        readSymbols();
+}
+
+bool Main::hasStarted() const
+{
+    return m_started;
+}
+
+void Main::whenStarted(QObject *receiver, std::function<void()> action)
+{
+    if (m_started) {
+        action();
+        return;
+    }
+    connect(this, &Main::startupFinished, receiver, std::move(action), Qt::SingleShotConnection);
 }
 
 void Main::applyEditionValues()
@@ -271,8 +309,8 @@ void Main::openMainDatabase()
                 qWarning("quentaro: the main database cannot be used: %s", qPrintable(result.error));
                 m_mainDatabaseFailed = true;
                 tellUser(text(u"DB_MAIN_FAILED"_s));
-                // The failure may come before the window is made; the menu follows once it is.
-                QMetaObject::invokeMethod(this, &Main::pushMainMenu, Qt::QueuedConnection);
+                if (m_windowDrawn)
+                    finishStartup();
                 return;
             }
             if (result.outcome == WorkingDatabase::Outcome::Recovered) {
@@ -280,10 +318,9 @@ void Main::openMainDatabase()
                     qPrintable(result.error), qPrintable(result.setAside));
                 tellUser(text(u"DB_MAIN_RESTORED"_s));
             }
-            readSymbols();
-            // The main menu needs nothing of the catalogues: it is built while they are read.
-            if (m_window)
-                m_window->navigator()->prepareView(ScreenNames::firstView);
+            m_mainDatabaseOpen = true;
+            if (m_windowDrawn)
+                readSymbols();
         });
 }
 
@@ -357,15 +394,22 @@ void Main::readAffirmations()
 
 void Main::readOptions()
 {
-    m_options->read(this, [this](bool) { pushMainMenu(); });
+    m_options->read(this, [this](bool) { finishStartup(); });
 }
 
-void Main::pushMainMenu()
+void Main::finishStartup()
 {
-    if (m_menuPushed || !m_window)
+    if (m_started)
         return;
-    m_menuPushed = true;
-    m_window->navigator()->pushView(ScreenNames::firstView);
+    m_started = true;
     emit startupFinished();
-    m_window->splash()->dismiss();
+    announceMainMenu();
+}
+
+void Main::announceMainMenu()
+{
+    if (!m_splashGone || !m_started || m_menuAnnounced)
+        return;
+    m_menuAnnounced = true;
+    emit mainMenuShown();
 }

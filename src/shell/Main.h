@@ -58,6 +58,12 @@ public:
     // Runs the start-up: the splash, the screens of catalogue, the edition values, the databases,
     // the catalogues, the options row and the main menu.
     void start(const ScreenCatalogue &catalogue);
+    // The catalogues and the options row have been read (or could not be): what the main menu
+    // opens needs them.
+    bool hasStarted() const;
+    // Runs action once start-up has read them, at once when it has; not at all when receiver goes
+    // first.
+    void whenStarted(QObject *receiver, std::function<void()> action);
 
     // The edition.
     QString OS;
@@ -147,22 +153,27 @@ public:
 
 signals:
     void depthCountChanged();
-    // Start-up has pushed the main menu.
+    // Start-up has read the catalogues and the options row, once the first screen was drawn.
     void startupFinished();
     // The user database's open has ended, well or not.
     void userDatabaseOpened(bool ok);
-    // The main menu shows and the splash has gone.
+    // The main menu has reached the screen, drawn for the first time after the splash, if any.
+    // It shows before start-up has read the catalogues and the options.
+    void mainMenuDrawn();
+    // The main menu shows, the splash has gone and start-up has read what the menu opens.
     void mainMenuShown();
 
 private:
     void applyEditionValues();
     void openMainDatabase();
+    void windowDrawn();
     void addedToStage();
     void openUserDB();
     void readSymbols();
     void readAffirmations();
     void readOptions();
-    void pushMainMenu();
+    void finishStartup();
+    void announceMainMenu();
     void tellUser(const QString &message);
     void showNotices();
 
@@ -180,7 +191,11 @@ private:
     bool m_mainDatabaseFailed = false;
     bool m_userDatabaseReady = false;
     bool m_stringsLoaded = false;
-    bool m_menuPushed = false;
+    bool m_started = false;
+    bool m_splashGone = false;
+    bool m_menuAnnounced = false;
+    bool m_windowDrawn = false;
+    bool m_mainDatabaseOpen = false;
     bool m_menuShown = false;
     QStringList m_notices;
 };

@@ -86,9 +86,11 @@ private slots:
         QCOMPARE(app.bd.pixelColor(200, 100), QColor(255, 0, 0));
         QVERIFY(!editor->selected());
 
-        QCOMPARE(m_fixture->device().galleryNames, QStringList { fileName });
-        // The gallery is handed the saved file, to copy rather than encode again.
-        QCOMPARE(m_fixture->device().gallerySavedFiles, QStringList { path });
+        QCOMPARE(m_fixture->device().galleryNames(), QStringList { fileName });
+        // The gallery is handed the saved file's bytes, to write rather than encode again.
+        QFile savedFile(path);
+        QVERIFY(savedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(m_fixture->device().galleryFiles(), QList<QByteArray> { savedFile.readAll() });
     }
 
     void aSecondSaveMakesASecondFile()
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(notice->labelText(), Main::text(u"SAVE_BOARD_ERROR"_s));
         QCOMPARE(notice->owner(), m_fixture->app().navigator()->activeView());
         QVERIFY(!m_fixture->app().bd.isNull());
-        QVERIFY(m_fixture->device().galleryNames.isEmpty());
+        QVERIFY(m_fixture->device().galleryNames().isEmpty());
     }
 
     void aStorageThatCannotBeWrittenIsReportedAndNothingOpens()
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(m_fixture->topName(), u"TransformView"_s);
         QVERIFY(m_fixture->app().bd.isNull());
         QCOMPARE(m_fixture->app().objects.size(), 1);
-        QVERIFY(m_fixture->device().galleryNames.isEmpty());
+        QVERIFY(m_fixture->device().galleryNames().isEmpty());
     }
 
     // On a real file system with too little room, the save fails as a whole and says so; with
@@ -166,7 +168,7 @@ private slots:
             QCOMPARE(failure->labelText(), Main::text(u"SAVE_FILE_ERROR"_s));
             QCOMPARE(m_fixture->topName(), u"TransformView"_s);
             QVERIFY(m_fixture->app().bd.isNull());
-            QVERIFY(m_fixture->device().galleryNames.isEmpty());
+            QVERIFY(m_fixture->device().galleryNames().isEmpty());
             QCOMPARE(files, QStringList());
             return;
         }
@@ -176,7 +178,7 @@ private slots:
         const QImage written = reader.read();
         QVERIFY2(!written.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(written.size(), expected);
-        QCOMPARE(m_fixture->device().galleryNames, files);
+        QCOMPARE(m_fixture->device().galleryNames(), files);
     }
 
 private:

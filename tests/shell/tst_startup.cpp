@@ -3,6 +3,7 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/popups/PopUpContainer.h"
 #include "platform/storage/AsyncConnection.h"
+#include "shell/FirstView.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
 #include "support/RecordingDeviceServices.h"
@@ -394,6 +395,29 @@ private slots:
         QCOMPARE(app.QX2_URL, expected);
         QCOMPARE(app.templateWidth, language == u"ru" ? 540 : 1024);
         QCOMPARE(app.templateHeght, language == u"ru" ? 310 : 768);
+    }
+
+    // The menu shows before the catalogues and the options are read; a tap that comes first opens its
+    // screen once they are, with what that screen needs.
+    void aTapBeforeTheCataloguesAreReadOpensItsScreenOnceTheyAre()
+    {
+        Main app(TestSupport::testSettings());
+        app.start(ViewCatalog::registerAll);
+        auto *menu = qobject_cast<FirstView *>(app.navigator()->activeView());
+        QVERIFY(menu);
+        QVERIFY(!app.hasStarted());
+        QVERIFY(app.dp.isEmpty());
+        qsizetype symbolsWhenOpened = -1;
+        connect(app.navigator(), &ViewNavigator::viewActivated, &app, [&](View *view) {
+            if (view->viewName() == u"SecondView")
+                symbolsWhenOpened = app.dp.size();
+        });
+        TestSupport::tap(menu->newBoardButton());
+        QCOMPARE(topViewName(app), u"FirstView"_s);
+        QTRY_COMPARE(topViewName(app), u"SecondView"_s);
+        QVERIFY(app.hasStarted());
+        QVERIFY(symbolsWhenOpened >= 120);
+        QCOMPARE(app.navigator()->length(), 2);
     }
 
     void theSplashStaysForItsMinimum()

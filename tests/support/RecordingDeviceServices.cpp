@@ -9,11 +9,38 @@ bool RecordingDeviceServices::openUrl(const QString &url)
 }
 
 void RecordingDeviceServices::addToGallery(
-    const QImage &picture, const QString &fileName, const QString &savedFile)
+    const QImage &, const QString &fileName, const QByteArray &file, std::shared_future<bool> kept)
 {
-    galleryPictures.append(picture);
-    galleryNames.append(fileName);
-    gallerySavedFiles.append(savedFile);
+    m_added.append(Added { fileName, file, std::move(kept) });
+}
+
+// An addition stays unless its caller said otherwise, as the desktop's gallery keeps it.
+QList<RecordingDeviceServices::Added> RecordingDeviceServices::kept() const
+{
+    QList<Added> staying;
+    for (const Added &added : m_added) {
+        if (!added.kept.valid()
+            || (added.kept.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                && added.kept.get()))
+            staying.append(added);
+    }
+    return staying;
+}
+
+QStringList RecordingDeviceServices::galleryNames() const
+{
+    QStringList names;
+    for (const Added &added : kept())
+        names.append(added.name);
+    return names;
+}
+
+QList<QByteArray> RecordingDeviceServices::galleryFiles() const
+{
+    QList<QByteArray> files;
+    for (const Added &added : kept())
+        files.append(added.file);
+    return files;
 }
 
 void RecordingDeviceServices::exitApplication()

@@ -17,7 +17,8 @@ public:
     bool openUrl(const QString &url) override;
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
-    void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile) override;
+    void addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file,
+        std::shared_future<bool> kept) override;
     bool offersGalleryPicker() const override { return galleryPickerOffered; }
     void pickFromGallery(
         QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
@@ -42,9 +43,9 @@ public:
     QStringList openedUrls;
     int exitRequests = 0;
     bool galleryAvailable = true;
-    QList<QImage> galleryPictures;
-    QStringList gallerySavedFiles;
-    QStringList galleryNames;
+    // What was added to the gallery and stays there, in order: the picture's name and its file.
+    QStringList galleryNames() const;
+    QList<QByteArray> galleryFiles() const;
     bool galleryPickerOffered = true;
     QList<Picker> pickers;
     bool scriptedMicrophone = false;
@@ -52,4 +53,14 @@ public:
     QList<QByteArray> microphoneTakes;
     // The microphone made last.
     QPointer<Microphone> microphone;
+
+private:
+    struct Added
+    {
+        QString name;
+        QByteArray file;
+        std::shared_future<bool> kept;
+    };
+    QList<Added> kept() const;
+    QList<Added> m_added;
 };

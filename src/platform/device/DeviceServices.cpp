@@ -3,6 +3,7 @@
 #include "platform/sound/DeviceMicrophone.h"
 #include "platform/storage/FileWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -75,17 +76,32 @@ bool DeviceServices::canAddToGallery() const
     return QFileInfo(folder).isWritable();
 }
 
-void DeviceServices::addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile)
+void DeviceServices::addToGallery(
+    const QImage &picture, const QString &fileName, const QByteArray &file, std::shared_future<bool> kept)
 {
     const QString target = galleryFolder() + u'/' + fileName;
-    // Writing takes a while and nobody waits for it.
-    if (!savedFile.isEmpty()) {
-        QThreadPool::globalInstance()->start(
-            [savedFile, target] { FileWriter::copyFile(savedFile, target); });
-        return;
-    }
-    QThreadPool::globalInstance()->start(
-        [picture, target] { FileWriter::writePicture(target, picture, "JPEG", 90); });
+    // Writing takes a while and nobody waits for it. A copy is whole or not there at all, as every
+    // file the app writes; it is synced while the caller decides whether it stays.
+    QThreadPool::globalInstance()->start([picture, file, target, kept] {
+        QByteArray bytes = file;
+        if (bytes.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (picture.isNull() || !picture.save(&buffer, "JPEG", 90))
+                return;
+        }
+        FileWriter writer(target);
+        if (!writer.write(bytes) || !writer.sync())
+            return;
+        try {
+            if (kept.valid() && !kept.get())
+                return;
+        } catch (const std::future_error &) {
+            // Nobody said it stays.
+            return;
+        }
+        writer.commit();
+    });
 }
 
 bool DeviceServices::offersGalleryPicker() const

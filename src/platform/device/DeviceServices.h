@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 class Microphone;
 class QWidget;
@@ -40,10 +41,12 @@ public:
     // Whether pictures can be added to the device's gallery (on a desktop: the user's Pictures folder
     // can be written).
     virtual bool canAddToGallery() const;
-    // Adds picture to the gallery under fileName; the outcome is not reported. savedFile, when given,
-    // is the picture already encoded as a file of its own, which the desktop's gallery copies
-    // rather than encoding the picture again.
-    virtual void addToGallery(const QImage &picture, const QString &fileName, const QString &savedFile = {});
+    // Adds picture to the gallery under fileName; the outcome is not reported. file, when given, is
+    // the picture encoded already as its file, which the desktop's gallery writes as it is rather
+    // than encoding the picture again. kept, when given, says whether the picture is to stay: the
+    // desktop's gallery writes it meanwhile, and puts it in place only once kept says so.
+    virtual void addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file = {},
+        std::shared_future<bool> kept = {});
     // A microphone to record a take with, owned by parent: the device's default microphone.
     virtual Microphone *makeMicrophone(QObject *parent);
 

@@ -3,6 +3,7 @@
 #include "PictureLoader.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 BitmapImage::BitmapImage(QWidget *parent) : QWidget(parent)
 {
@@ -42,8 +43,11 @@ void BitmapImage::show(const QImage &picture)
 {
     m_picture = picture;
     m_scaled = QPixmap();
+    m_scaling = {};
     updateGeometry();
     update();
+    if (isVisible())
+        scaleAhead();
 }
 
 void BitmapImage::setScaleMode(ScaleMode mode)
@@ -51,6 +55,8 @@ void BitmapImage::setScaleMode(ScaleMode mode)
     m_scaleMode = mode;
     m_scaled = QPixmap();
     update();
+    if (isVisible())
+        scaleAhead();
 }
 
 void BitmapImage::setSmooth(bool smooth)
@@ -58,6 +64,36 @@ void BitmapImage::setSmooth(bool smooth)
     m_smooth = smooth;
     m_scaled = QPixmap();
     update();
+    if (isVisible())
+        scaleAhead();
+}
+
+QSize BitmapImage::smoothSize(const QRectF &box, qreal ratio) const
+{
+    if (!m_smooth || m_picture.isNull() || box.isEmpty())
+        return {};
+    const QSize pixels = (pictureRect(box).size() * ratio).toSize();
+    return pixels.width() < m_picture.width() && pixels.height() > 0 ? pixels : QSize();
+}
+
+void BitmapImage::scaleAhead()
+{
+    const QSize pixels = smoothSize(rect(), devicePixelRatioF());
+    if (pixels.isEmpty() || (!m_scaled.isNull() && pixels == m_scaledFor)
+        || (m_scaling.valid() && pixels == m_scalingFor))
+        return;
+    auto scaled = std::make_shared<std::promise<QImage>>();
+    m_scaling = scaled->get_future().share();
+    m_scalingFor = pixels;
+    QThreadPool::globalInstance()->start([picture = m_picture, pixels, scaled] {
+        scaled->set_value(picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    });
+}
+
+void BitmapImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scaleAhead();
 }
 
 QRectF BitmapImage::pictureRect(const QRectF &box) const
@@ -83,11 +119,17 @@ void BitmapImage::paintPicture(QPainter &painter, const QRectF &box) const
         painter.setClipRect(box, Qt::IntersectClip);
     const QRectF target = pictureRect(box);
     // Smooth downscaling of a large picture is costly; keep the result for the size it was made for.
-    const QSize pixels = (target.size() * painter.device()->devicePixelRatioF()).toSize();
-    if (m_smooth && pixels.width() < m_picture.width() && pixels.height() > 0) {
+    const QSize pixels = smoothSize(box, painter.device()->devicePixelRatioF());
+    if (!pixels.isEmpty()) {
         if (m_scaledFor != pixels || m_scaled.isNull()) {
-            m_scaled = QPixmap::fromImage(
-                m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            // Made ahead when it is ready; else at once rather than waiting for a busy worker.
+            const bool ahead = m_scaling.valid() && m_scalingFor == pixels
+                && m_scaling.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            m_scaled = QPixmap::fromImage(ahead
+                    ? m_scaling.get()
+                    : m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            if (m_scalingFor == pixels)
+                m_scaling = {};
             m_scaled.setDevicePixelRatio(painter.device()->devicePixelRatioF());
             m_scaledFor = pixels;
         }

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <future>
+
 class PictureCache;
 
 // A picture component: shows a picture loaded from a path, a storage URL or a web address (or given
@@ -56,9 +58,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void show(const QImage &picture);
+    // The size in pixels that drawing into box at ratio scales the picture down to, smoothly; an
+    // empty size when it draws the picture as it is.
+    QSize smoothSize(const QRectF &box, qreal ratio) const;
+    // Starts scaling the picture down to the size drawing into the whole component needs, on a
+    // worker, once the component has its size, so that its paint finds it made.
+    void scaleAhead();
 
     QString m_source;
     QImage m_picture;
@@ -68,4 +77,6 @@ private:
     quint64 m_generation = 0;
     mutable QPixmap m_scaled;
     mutable QSize m_scaledFor;
+    mutable std::shared_future<QImage> m_scaling;
+    mutable QSize m_scalingFor;
 };

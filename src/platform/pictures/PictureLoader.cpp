@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <cmath>
+#include <future>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +38,13 @@ PictureCache &shippedIcons()
 {
     static PictureCache icons(16 * 1024 * 1024);
     return icons;
+}
+
+// Icons being decoded ahead on threads of their own, by source; read on the interface thread only.
+QHash<QString, std::shared_future<QImage>> &iconsDecodingAhead()
+{
+    static QHash<QString, std::shared_future<QImage>> decoding;
+    return decoding;
 }
 
 QImage read(const QString &file, const QByteArray &format)
@@ -99,6 +108,14 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
         if (const auto cached = cache->find(source))
             return *cached;
     }
+    if (cache == &shippedIcons()) {
+        if (auto ahead = iconsDecodingAhead().find(source); ahead != iconsDecodingAhead().end()) {
+            const QImage picture = ahead->get();
+            iconsDecodingAhead().erase(ahead);
+            cache->insert(source, picture);
+            return picture;
+        }
+    }
     const auto file = localFile(source);
     if (!file)
         return {};
@@ -106,6 +123,18 @@ QImage PictureLoader::loadLocal(const QString &source, PictureCache *cache)
     if (cache)
         cache->insert(source, picture);
     return picture;
+}
+
+void PictureLoader::decodeAhead(const QStringList &sources)
+{
+    for (const QString &source : sources) {
+        if (!isShippedIcon(source) || shippedIcons().find(source) || iconsDecodingAhead().contains(source))
+            continue;
+        if (const auto file = localFile(source)) {
+            iconsDecodingAhead().insert(
+                source, std::async(std::launch::async, &PictureLoader::decodeFile, *file).share());
+        }
+    }
 }
 
 QImage PictureLoader::decode(QImageReader &reader)

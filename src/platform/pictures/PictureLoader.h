@@ -64,6 +64,10 @@ public:
     // decoded.
     QImage loadLocal(const QString &source, PictureCache *cache = nullptr);
 
+    // Starts decoding the app's icons among sources, each on a thread of its own; loadLocal() takes
+    // each from there, waiting for it if it is not decoded yet.
+    void decodeAhead(const QStringList &sources);
+
     // Loads any source. The handler gets the picture, or a null one on failure. For a cached or local
     // source it runs before load() returns; for a web address later, and only while receiver lives.
     void load(const QString &source, PictureCache *cache, QObject *receiver, Handler handler);

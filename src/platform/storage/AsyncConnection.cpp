@@ -164,6 +164,11 @@ void AsyncConnection::openChecked(
         std::move(handler), true);
 }
 
+void AsyncConnection::runInTurn(std::function<SqlResult()> work, QObject *receiver, Handler handler)
+{
+    post(std::move(work), receiver, std::move(handler), false);
+}
+
 void AsyncConnection::execute(
     const QString &statement, const QVariantList &values, QObject *receiver, Handler handler)
 {

@@ -53,6 +53,10 @@ public:
     void endTransaction(bool commit, Handler handler);
     bool inTransaction() const { return m_transactionOwner != nullptr; }
 
+    // Runs work, file work that touches no database, on the connection's thread in its turn among
+    // the statements; its result comes back as a statement's does.
+    void runInTurn(std::function<SqlResult()> work, QObject *receiver, Handler handler);
+
     bool isOpen() const { return m_open; }
     // True while a statement given earlier has not yet delivered its result.
     bool isRunning() const { return m_pending > 0; }

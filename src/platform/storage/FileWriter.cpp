@@ -26,6 +26,7 @@ bool FileWriter::write(QByteArrayView bytes)
 {
     if (m_failed)
         return false;
+    m_synced = false;
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 step = m_file.write(bytes.data() + written, bytes.size() - written);
@@ -36,10 +37,12 @@ bool FileWriter::write(QByteArrayView bytes)
     return true;
 }
 
-bool FileWriter::commit()
+bool FileWriter::sync()
 {
     if (m_failed)
         return false;
+    if (m_synced)
+        return true;
     // QSaveFile::commit() flushes its buffer too, but does not report when that last write fails
     // (a full disk then gives an empty or cut-short file and a success), so every step is done
     // and checked here first.
@@ -47,6 +50,14 @@ bool FileWriter::commit()
         return fail(u"flush"_s);
     if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
         return fail(u"sync: "_s + QString::fromLocal8Bit(std::strerror(errno)));
+    m_synced = true;
+    return true;
+}
+
+bool FileWriter::commit()
+{
+    if (!sync())
+        return false;
     if (!m_file.commit())
         return fail(u"commit"_s);
     m_committed = true;

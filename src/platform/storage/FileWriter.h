@@ -22,7 +22,9 @@ public:
 
     // Appends bytes; false once any write has failed.
     bool write(QByteArrayView bytes);
-    // Flushes, checks, syncs to the disk and puts the file in place; false when any step failed.
+    // Flushes, checks and syncs to the disk what was written; false when any step failed.
+    bool sync();
+    // Syncs (unless sync() did already) and puts the file in place; false when any step failed.
     bool commit();
     // Why the last step failed, for logs and tests.
     QString errorString() const { return m_error; }
@@ -42,5 +44,6 @@ private:
     QSaveFile m_file;
     QString m_error;
     bool m_failed = false;
+    bool m_synced = false;
     bool m_committed = false;
 };

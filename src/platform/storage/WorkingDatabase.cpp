@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,12 +59,12 @@ bool moveAside(const QString &file, QString &setAside, QString &error)
     return false;
 }
 
-} // namespace
-
-void WorkingDatabase::open(AsyncConnection &connection, const QString &relativePath,
-    const QStringList &requiredTables, QObject *receiver, Handler handler)
+// Opens the working copy made (or found) for relativePath.
+void openCopy(AsyncConnection &connection, const Copy &copy, const QString &relativePath,
+    const QStringList &requiredTables, QObject *receiver, const WorkingDatabase::Handler &handler)
 {
-    const Copy copy = workingCopy(relativePath);
+    using Result = WorkingDatabase::Result;
+    using Outcome = WorkingDatabase::Outcome;
     if (!copy.file) {
         handler(Result { Outcome::Failed, QString(), QString(), copy.error });
         return;
@@ -105,6 +106,25 @@ void WorkingDatabase::open(AsyncConnection &connection, const QString &relativeP
                     handler(result);
                 });
         });
+}
+
+} // namespace
+
+void WorkingDatabase::open(AsyncConnection &connection, const QString &relativePath,
+    const QStringList &requiredTables, QObject *receiver, Handler handler)
+{
+    // The copy of a first run, with its sync, is made on the connection's thread, so that the
+    // interface never waits for the disk; the open goes on from its result.
+    auto copy = std::make_shared<Copy>();
+    AsyncConnection *conn = &connection;
+    conn->runInTurn(
+        [copy, relativePath] {
+            *copy = workingCopy(relativePath);
+            return SqlResult { copy->file.has_value(), copy->error, {}, {}, -1 };
+        },
+        receiver,
+        [conn, copy, relativePath, requiredTables, receiver, handler](
+            const SqlResult &) { openCopy(*conn, *copy, relativePath, requiredTables, receiver, handler); });
 }
 
 QString WorkingDatabase::setAsideName(const QString &file)

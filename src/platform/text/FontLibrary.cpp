@@ -5,6 +5,8 @@
 #include <QHash>
 
 #include <cmath>
+#include <thread>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,10 +18,45 @@ QHash<QString, QString> &registeredFamilies()
     return families;
 }
 
+void (*g_waitForSystemFonts)() = nullptr;
+
+// The registration started ahead; a run that ends early waits for it.
+struct AheadRegistration
+{
+    std::thread thread;
+    ~AheadRegistration() { FontLibrary::waitForAppFonts(); }
+};
+
+AheadRegistration &aheadRegistration()
+{
+    static AheadRegistration registration;
+    return registration;
+}
+
 } // namespace
+
+void FontLibrary::setSystemFontsLoader(void (*waitUntilLoaded)())
+{
+    g_waitForSystemFonts = waitUntilLoaded;
+}
+
+void FontLibrary::registerAppFontsAhead(const QString &installDir)
+{
+    std::thread &thread = aheadRegistration().thread;
+    if (!thread.joinable())
+        thread = std::thread([installDir] { registerAppFonts(installDir); });
+}
+
+void FontLibrary::waitForAppFonts()
+{
+    if (std::thread &thread = aheadRegistration().thread; thread.joinable())
+        thread.join();
+}
 
 int FontLibrary::registerAppFonts(const QString &installDir)
 {
+    if (const auto wait = std::exchange(g_waitForSystemFonts, nullptr))
+        wait();
     QFile list(installDir + u"/fonts/fonts.txt"_s);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;

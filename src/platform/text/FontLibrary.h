@@ -11,6 +11,14 @@ class FontLibrary final
 public:
     FontLibrary() = delete;
 
+    // The system's font configuration, the longest step before any text can be laid out, may be
+    // loaded ahead by another thread of the process; waitUntilLoaded returns once it is.
+    // registerAppFonts() waits for it first, as two loads at once would each load it whole.
+    static void setSystemFontsLoader(void (*waitUntilLoaded)());
+    // Starts registerAppFonts(installDir) on a thread of its own, unless it has been started.
+    static void registerAppFontsAhead(const QString &installDir);
+    // Returns once the registration started ahead has ended (at once when none was started).
+    static void waitForAppFonts();
     // Makes every family listed in <installDir>/fonts/fonts.txt available; returns how many shipped
     // files had to be registered.
     static int registerAppFonts(const QString &installDir);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <future>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -179,18 +180,35 @@ private slots:
         QCOMPARE(filesIn(gallery), QStringList { u"small.jpg"_s });
         QCOMPARE(QImageReader(gallery + u"/small.jpg"_s).read().size(), QSize(40, 40));
 
-        // A picture saved already is copied as it is, and a copy that does not fit leaves nothing.
-        const QString bigSaved = m_dir->filePath(u"big-saved.jpg"_s);
-        const QString smallSaved = m_dir->filePath(u"small-saved.jpg"_s);
-        QVERIFY(FileWriter::writeFile(bigSaved, jpeg(noise(300))));
-        QVERIFY(FileWriter::writeFile(smallSaved, jpeg(noise(30))));
-        device.addToGallery(QImage(), u"big-copy.jpg"_s, bigSaved);
+        // A picture encoded already is written as it is, and one that does not fit leaves nothing.
+        const QByteArray big = jpeg(noise(300));
+        const QByteArray small = jpeg(noise(30));
+        device.addToGallery(QImage(), u"big-copy.jpg"_s, big);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(filesIn(gallery), QStringList { u"small.jpg"_s });
-        device.addToGallery(QImage(), u"small-copy.jpg"_s, smallSaved);
+        device.addToGallery(QImage(), u"small-copy.jpg"_s, small);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(filesIn(gallery), (QStringList { u"small-copy.jpg"_s, u"small.jpg"_s }));
-        QCOMPARE(contentOf(gallery + u"/small-copy.jpg"_s), contentOf(smallSaved));
+        QCOMPARE(contentOf(gallery + u"/small-copy.jpg"_s), small);
+
+        // A copy is written while its caller decides, and stays only when it is told to.
+        for (const bool stays : { false, true }) {
+            std::promise<bool> kept;
+            const QString name = stays ? u"kept.jpg"_s : u"dropped.jpg"_s;
+            device.addToGallery(QImage(), name, small, kept.get_future().share());
+            QTest::qWait(20);
+            QVERIFY(!filesIn(gallery).contains(name));
+            kept.set_value(stays);
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+            QCOMPARE(filesIn(gallery).contains(name), stays);
+        }
+        // A caller that never says leaves nothing either.
+        {
+            std::promise<bool> forgotten;
+            device.addToGallery(QImage(), u"forgotten.jpg"_s, small, forgotten.get_future().share());
+        }
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(filesIn(gallery), (QStringList { u"kept.jpg"_s, u"small-copy.jpg"_s, u"small.jpg"_s }));
     }
 
 private:
