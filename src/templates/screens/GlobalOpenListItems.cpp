@@ -63,14 +63,7 @@ GlobalOpenListItems::GlobalOpenListItems(QWidget *parent) : QWidget(parent)
 
 int GlobalOpenListItems::pictureHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 300;
-    case 240:
-        return 200;
-    default:
-        return 100;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 100, 200, 300);
 }
 
 void GlobalOpenListItems::setData(const QVariantMap &item)
