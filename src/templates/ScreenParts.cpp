@@ -5,11 +5,11 @@
 #include "platform/text/PlainText.h"
 #include "shell/Main.h"
 #include "widgets/ImageButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,14 +43,13 @@ QLabel *ScreenParts::caption(QWidget *parent, const QString &textKey)
     return label;
 }
 
-QPushButton *ScreenParts::wideButton(QWidget *parent, const QString &name, const QString &textKey)
+void ScreenParts::tell(OneButtonAlert *message, QWidget *owner, const QString &title, const QString &text)
 {
-    auto *button = new QPushButton(Main::text(textKey), parent);
-    button->setObjectName(name);
-    button->setProperty("role", u"primary"_s);
-    button->setMinimumHeight(DeviceScreen::scaled(48));
-    button->setFont(Theme::font(16, true));
-    return button;
+    message->setTitleText(title);
+    message->setLabelText(text);
+    message->setFirstBtnText(u"OK"_s);
+    if (!message->isOpen())
+        message->open(owner, true);
 }
 
 void ScreenParts::paintRowCard(QWidget *row)

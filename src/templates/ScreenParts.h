@@ -3,9 +3,9 @@
 #include <QString>
 
 class ImageButton;
+class OneButtonAlert;
 class QFont;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 // The parts the templates' screens build alike: the labels and buttons of their rows and forms, and
@@ -24,8 +24,9 @@ public:
         QWidget *parent, const QString &name, const QString &icon, const QString &labelKey);
     // The caption of a form's entry, with the text of textKey.
     static QLabel *caption(QWidget *parent, const QString &textKey);
-    // A form's wide main button with the text of textKey.
-    static QPushButton *wideButton(QWidget *parent, const QString &name, const QString &textKey);
+    // Shows title and text in the screen's one message, with the button "OK", over owner; a message
+    // that is open already takes the new texts rather than a second one opening over it.
+    static void tell(OneButtonAlert *message, QWidget *owner, const QString &title, const QString &text);
     // Draws the rounded card of a list's row over the whole of row.
     static void paintRowCard(QWidget *row);
 };

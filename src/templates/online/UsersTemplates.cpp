@@ -15,6 +15,7 @@
 #include "shell/EditorRequest.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "templates/ScreenParts.h"
 #include "templates/gallery/GalleryClient.h"
 #include "templates/gallery/GalleryReadBack.h"
 #include "widgets/BackButton.h"
@@ -342,11 +343,7 @@ void UsersTemplates::done()
 
 void UsersTemplates::tell(const QString &titleKey, const QString &text)
 {
-    m_message->setTitleText(Main::text(titleKey));
-    m_message->setLabelText(text);
-    m_message->setFirstBtnText(u"OK"_s);
-    if (!m_message->isOpen())
-        m_message->open(this, true);
+    ScreenParts::tell(m_message, this, Main::text(titleKey), text);
 }
 
 void UsersTemplates::placeIndicator()

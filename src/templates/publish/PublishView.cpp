@@ -18,6 +18,7 @@
 #include "widgets/OneButtonAlert.h"
 #include "widgets/TwoButtonAlert.h"
 #include "widgets/WaitAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,9 +91,8 @@ PublishView::PublishView()
     m_authorInput->setText(u"Anonymous"_s);
     m_allowComment = toggle(form, u"allowComment"_s, u"PUBLISH_ALLOW_COMMENTS"_s);
     m_allowUseTemplate = toggle(form, u"allowUseTemplate"_s, u"PUBLISH_ALLOW_TEMPLATE"_s);
-    m_publishBtn = ScreenParts::wideButton(form, u"publishBtn"_s, u"PUBLISH_BUTTON"_s);
-    m_publishBtn->setIcon(Theme::icon(u"share.png"_s));
-    m_publishBtn->setIconSize(QSize(DeviceScreen::scaled(26), DeviceScreen::scaled(26)));
+    m_publishBtn = WideButton::make(
+        form, u"publishBtn"_s, u"PUBLISH_BUTTON"_s, WideButton::Role::Primary, u"share.png"_s, 26);
     connect(m_publishBtn, &QPushButton::clicked, this, &PublishView::publishPost);
 
     const int gap = DeviceScreen::scaled(6);
@@ -235,11 +235,7 @@ void PublishView::postSentHandler(const QUrl &page)
 
 void PublishView::showMessage(const QString &titleKey, const QString &text)
 {
-    m_message->setTitleText(Main::text(titleKey));
-    m_message->setLabelText(text);
-    m_message->setFirstBtnText(u"OK"_s);
-    if (!m_message->isOpen())
-        m_message->open(this, true);
+    ScreenParts::tell(m_message, this, Main::text(titleKey), text);
 }
 
 void PublishView::closeWait()

@@ -15,6 +15,7 @@
 #include "widgets/HelpButton.h"
 #include "widgets/OneButtonAlert.h"
 #include "widgets/WaitAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -92,7 +93,8 @@ SaveFieldView::SaveFieldView()
     m_publishBtn->setObjectName(u"publishBtn"_s);
     m_publishBtn->setFont(Theme::font(15));
     m_publishBtn->setStyleSheet(u"color: #F1F5F9;"_s);
-    m_saveBtn = ScreenParts::wideButton(form, u"saveBtn"_s, u"TEMPLATE_SAVE"_s);
+    m_saveBtn = WideButton::make(
+        form, u"saveBtn"_s, u"TEMPLATE_SAVE"_s, WideButton::Role::Primary, u"save.png"_s, 26);
     connect(m_saveBtn, &QPushButton::clicked, this, &SaveFieldView::save_clickHandler);
 
     auto *fields = new QVBoxLayout(form);
@@ -121,7 +123,8 @@ SaveFieldView::SaveFieldView()
     m_oldLabel->setAlignment(Qt::AlignCenter);
     m_oldLabel->setFont(Theme::font(17, true));
     m_oldLabel->setStyleSheet(u"color: #F8FAFC;"_s);
-    m_returnBtn = ScreenParts::wideButton(old, u"returnBtn"_s, u"TEMPLATE_BACK_TO_BOARD"_s);
+    m_returnBtn = WideButton::make(
+        old, u"returnBtn"_s, u"TEMPLATE_BACK_TO_BOARD"_s, WideButton::Role::Primary, u"back.png"_s, 26);
     connect(m_returnBtn, &QPushButton::clicked, this, &SaveFieldView::save_clickHandler);
     auto *oldColumn = new QVBoxLayout(old);
     oldColumn->setSpacing(DeviceScreen::scaled(18));
@@ -243,11 +246,7 @@ void SaveFieldView::overwrite()
 
 void SaveFieldView::showMessage(const QString &titleKey, const QString &textKey)
 {
-    m_message->setTitleText(Main::text(titleKey));
-    m_message->setLabelText(Main::text(textKey));
-    m_message->setFirstBtnText(u"OK"_s);
-    if (!m_message->isOpen())
-        m_message->open(this, true);
+    ScreenParts::tell(m_message, this, Main::text(titleKey), Main::text(textKey));
 }
 
 void SaveFieldView::openWait()
