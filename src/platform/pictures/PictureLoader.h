@@ -26,6 +26,8 @@ public:
     explicit PictureLoader(QObject *parent = nullptr);
     // The loader shared by the whole app.
     static PictureLoader &shared();
+    // Whether a picture of the web is still on its way.
+    bool isFetching() const { return !m_waiting.isEmpty(); }
 
     static bool isWebAddress(const QString &source);
     // For a picture address from a server: the address when it is a web address (http or https),
