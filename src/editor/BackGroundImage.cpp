@@ -197,10 +197,5 @@ void BackGroundImage::saveFailed()
 {
     if (!isActive())
         return;
-    auto *message = new OneButtonAlert(this);
-    message->setTitleText(Main::text(u"ERROR"_s));
-    message->setLabelText(Main::text(u"BG_SAVE_ERROR"_s));
-    message->setFirstBtnText(u"OK"_s);
-    connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(this, true);
+    OneButtonAlert::tell(this, Main::text(u"ERROR"_s), Main::text(u"BG_SAVE_ERROR"_s));
 }

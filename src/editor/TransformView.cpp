@@ -98,12 +98,7 @@ void playAppear(BoardElement *element)
 // A message with an OK button over a screen, gone once it is closed.
 void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
 {
-    auto *message = new OneButtonAlert(over);
-    message->setTitleText(Main::text(titleKey));
-    message->setLabelText(Main::text(textKey));
-    message->setFirstBtnText(u"OK"_s);
-    QObject::connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(over, true);
+    OneButtonAlert::tell(over, Main::text(titleKey), Main::text(textKey));
 }
 
 } // namespace
@@ -838,12 +833,8 @@ void TransformView::timerTick()
 
 void TransformView::gotoMain_clickHandler()
 {
-    auto *question = new TwoButtonAlert(this);
-    question->setTitleText(Main::text(u"ALERT"_s));
-    question->setLabelText(Main::text(u"GOTO_MAIN"_s));
-    question->setFirstBtnText(Main::text(u"CANCEL"_s));
-    connect(question, &PopUpContainer::closed, this, [this, question](const PopUpCloseEvent &event) {
-        question->deleteLater();
+    TwoButtonAlert *question = TwoButtonAlert::ask(this, Main::text(u"ALERT"_s), Main::text(u"GOTO_MAIN"_s));
+    connect(question, &PopUpContainer::closed, this, [this](const PopUpCloseEvent &event) {
         closeCallouts();
         if (event.answer() != u"second")
             return;
@@ -851,5 +842,4 @@ void TransformView::gotoMain_clickHandler()
         Main::instance()->clearObjects();
         navigator()->pushView(ScreenNames::firstView);
     });
-    question->open(this, true);
 }
