@@ -8,8 +8,8 @@
 #include <optional>
 
 class DeviceServices;
-class QObject;
 class QGraphicsScene;
+class QObject;
 
 // The board as a picture: the design area drawn into a bitmap, and the file it is saved as.
 class BoardPicture final

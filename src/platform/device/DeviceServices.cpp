@@ -81,10 +81,11 @@ void DeviceServices::addToGallery(const QImage &picture, const QString &fileName
 {
     const QString target = galleryFolder() + u'/' + fileName;
     const auto tell = [receiver = QPointer<QObject>(receiver), added](bool ok) {
-        if (!added)
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!added || !app)
             return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [receiver, added, ok] {
                 if (receiver)
                     added(ok);
