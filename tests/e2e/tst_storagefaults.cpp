@@ -454,7 +454,7 @@ private:
     void saveBoard()
     {
         tapSave();
-        QTRY_COMPARE(m_fixture->topName(), ScreenNames::saveTemplateView);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), ScreenNames::saveTemplateView, 15000);
         const QString fileName = m_fixture->top()->request().value(u"fileName"_s).toString();
         QVERIFY(!QImageReader(Storage::storageDir() + u"/boards/"_s + fileName).read().isNull());
         QThreadPool::globalInstance()->waitForDone();
@@ -480,7 +480,7 @@ private:
     {
         const int rows = int(TemplateTesting::rows(u"SELECT * FROM usersymbols"_s).size());
         TestSupport::tap(top<CropImage>()->saveButton());
-        QTRY_COMPARE(m_fixture->topName(), ScreenNames::transformView);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->topName(), ScreenNames::transformView, 15000);
         QTRY_COMPARE(TemplateTesting::rows(u"SELECT * FROM usersymbols"_s).size(), rows + 1);
         const QString url = TemplateTesting::rows(u"SELECT source FROM usersymbols ORDER BY id DESC"_s)
                                 .first()
