@@ -12,11 +12,6 @@
 #include "shell/OptionsView.h"
 #include "shell/ScreenNames.h"
 #include "templates/TemplateViews.h"
-#include "widgets/PlaceholderView.h"
-
-#include <array>
-
-using namespace Qt::Literals::StringLiterals;
 
 void ViewCatalog::registerAll(ViewNavigator &navigator)
 {
@@ -27,13 +22,6 @@ void ViewCatalog::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::helpPage, [] { return new InfornationView1; });
     navigator.registerView(ScreenNames::advView, [] { return new AdvView; });
 
-    // Screens still to come show their title and a way back until they are built.
-    const std::array<std::pair<QString, QString>, 2> pending { {
-        { ScreenNames::usersTemplates, u"TITLE_USER_TEMPLATES"_s },
-        { ScreenNames::publishView, u"TITLE_PUBLICATION"_s },
-    } };
-    for (const auto &[name, titleKey] : pending)
-        navigator.registerView(name, [titleKey] { return new PlaceholderView(titleKey); });
     navigator.registerView(ScreenNames::transformView, [] { return new TransformView; });
     EditorViews::registerAll(navigator);
     LibraryViews::registerAll(navigator);

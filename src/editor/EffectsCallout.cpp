@@ -49,20 +49,14 @@ std::optional<FilterEffect::Parameters> parametersOf(const FilteredElement &elem
 
 } // namespace
 
-EffectsCallout::EffectsCallout(QWidget *parent) : CalloutContainer(parent)
+EffectsCallout::EffectsCallout(QWidget *parent)
+    : SettingsCallout(parent, u"filterWnd"_s, Horizontal::Before, Vertical::Middle)
 {
-    setObjectName(u"filterWnd"_s);
-    setPosition(CalloutContainer::Horizontal::Before, CalloutContainer::Vertical::Middle);
     QWidget *content = contentGroup();
-    content->setStyleSheet(u"QLabel, QRadioButton, QCheckBox { color: #E2E8F0; }"_s);
-    const int gap = DeviceScreen::scaled(8);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(gap, gap, gap, gap);
-    column->setSpacing(gap);
 
     m_filtersGroup = new QButtonGroup(this);
     auto *kinds = new QHBoxLayout;
-    kinds->setSpacing(gap * 2);
+    kinds->setSpacing(gap() * 2);
     const auto radio = [&](const QString &name, const QString &key) {
         auto *button = new QRadioButton(Main::text(key), content);
         button->setObjectName(name);
@@ -74,12 +68,12 @@ EffectsCallout::EffectsCallout(QWidget *parent) : CalloutContainer(parent)
     m_noneRadio = radio(u"noneRadio"_s, u"NONE"_s);
     m_shadowRadio = radio(u"shadowRadio"_s, u"SHADOW"_s);
     m_glowRadio = radio(u"glowRadio"_s, u"GLOW"_s);
-    column->addLayout(kinds);
+    column()->addLayout(kinds);
 
     m_knockCheck = new QCheckBox(Main::text(u"EFFECT_KNOCKOUT"_s), content);
     m_knockCheck->setObjectName(u"knockCheck"_s);
     m_knockCheck->setFont(Theme::font(15));
-    column->addWidget(m_knockCheck);
+    column()->addWidget(m_knockCheck);
 
     auto *strength = new QLabel(Main::text(u"EFFECT_STRENGTH"_s), content);
     strength->setFont(Theme::font(13, true));
@@ -87,8 +81,8 @@ EffectsCallout::EffectsCallout(QWidget *parent) : CalloutContainer(parent)
     m_effectSlider->setObjectName(u"effectSlider"_s);
     m_effectSlider->setRange(0, 30);
     m_effectSlider->setMinimumWidth(DeviceScreen::scaled(200));
-    column->addWidget(strength);
-    column->addWidget(m_effectSlider);
+    column()->addWidget(strength);
+    column()->addWidget(m_effectSlider);
 
     auto *colourRow = new QHBoxLayout;
     auto *colour = new QLabel(Main::text(u"EFFECT_COLOR"_s), content);
@@ -98,7 +92,7 @@ EffectsCallout::EffectsCallout(QWidget *parent) : CalloutContainer(parent)
     colourRow->addWidget(colour);
     colourRow->addStretch(1);
     colourRow->addWidget(m_effectColorPicker);
-    column->addLayout(colourRow);
+    column()->addLayout(colourRow);
 
     auto *buttons = new QHBoxLayout;
     auto *clearButton = new QPushButton(Main::text(u"EFFECT_CLEAR"_s), content);
@@ -108,7 +102,7 @@ EffectsCallout::EffectsCallout(QWidget *parent) : CalloutContainer(parent)
     done->setProperty("role", u"primary"_s);
     buttons->addWidget(clearButton);
     buttons->addWidget(done);
-    column->addLayout(buttons);
+    column()->addLayout(buttons);
 
     connect(m_filtersGroup, &QButtonGroup::buttonClicked, this, &EffectsCallout::apply);
     connect(m_knockCheck, &QCheckBox::toggled, this, &EffectsCallout::apply);

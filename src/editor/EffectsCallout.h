@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/popups/CalloutContainer.h"
+#include "widgets/SettingsCallout.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ class QSlider;
 
 // The editor's effects callout: the shadow or glow of one picture or text, its knockout, strength
 // and colour. Every change shows on the element at once; there is nothing to confirm.
-class EffectsCallout final : public CalloutContainer
+class EffectsCallout final : public SettingsCallout
 {
     Q_OBJECT
 

@@ -15,13 +15,14 @@
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/MyBorderSkin.h"
+#include "widgets/OneButtonAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,14 +236,8 @@ QWidget *FontView::buildControls(QWidget *parent)
     column->addLayout(colorRow);
 
     column->addStretch(1);
-    m_saveBtn = new QPushButton(Main::text(u"FONT_SAVE"_s), group);
-    m_saveBtn->setObjectName(u"saveBtn"_s);
-    m_saveBtn->setProperty("role", u"primary"_s);
-    m_saveBtn->setIcon(Theme::icon(u"save.png"_s));
-    const int icon = DeviceScreen::scaled(24);
-    m_saveBtn->setIconSize(QSize(icon, icon));
-    m_saveBtn->setMinimumHeight(DeviceScreen::scaled(44));
-    m_saveBtn->setFont(Theme::font(16, true));
+    m_saveBtn = WideButton::make(
+        group, u"saveBtn"_s, u"FONT_SAVE"_s, WideButton::Role::Primary, u"save.png"_s, 24, 44);
     connect(m_saveBtn, &QPushButton::clicked, this, &FontView::save);
     column->addWidget(m_saveBtn);
     return card;
@@ -374,9 +369,14 @@ void FontView::save()
     m_saving = true;
     Main::instance()->ownTexts().add(TextStyleRecord::text(m_record), this, [this](bool ok) {
         m_saving = false;
-        // A failed insert keeps the screen as it is; the record does not go on to the editor.
-        if (!ok || !isActive())
+        if (!isActive())
             return;
+        if (!ok) {
+            // A failed insert keeps the screen as it is, so the text can be saved again; the record
+            // does not go on to the editor.
+            OneButtonAlert::tell(this, Main::text(u"ERROR"_s), Main::text(u"FONT_SAVE_ERROR"_s));
+            return;
+        }
         navigator()->pushView(ScreenNames::transformView, m_record);
     });
 }

@@ -98,12 +98,7 @@ void playAppear(BoardElement *element)
 // A message with an OK button over a screen, gone once it is closed.
 void showMessage(QWidget *over, const QString &titleKey, const QString &textKey)
 {
-    auto *message = new OneButtonAlert(over);
-    message->setTitleText(Main::text(titleKey));
-    message->setLabelText(Main::text(textKey));
-    message->setFirstBtnText(u"OK"_s);
-    QObject::connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(over, true);
+    OneButtonAlert::tell(over, Main::text(titleKey), Main::text(textKey));
 }
 
 } // namespace
@@ -809,8 +804,14 @@ void TransformView::timerTick()
     const QByteArray file = BoardPicture::encode(picture);
     Main *app = Main::instance();
     const bool toGallery = app->device().canAddToGallery();
+    ViewNavigator *stack = navigator();
+    // The gallery's copy is written beside the board's file and may fail later, on a disk of its
+    // own; the user then learns it over whichever screen is on top.
     const std::optional<QVariantMap> saved
-        = BoardPicture::save(picture, file, toGallery ? &app->device() : nullptr);
+        = BoardPicture::save(picture, file, toGallery ? &app->device() : nullptr, stack, [stack](bool added) {
+              if (!added)
+                  showMessage(stack->activeView(), u"ALERT"_s, u"SAVE_BOARD_ERROR"_s);
+          });
     for (BoardElement *voice : std::as_const(voices))
         voice->show();
     if (m_wait) {
@@ -832,12 +833,8 @@ void TransformView::timerTick()
 
 void TransformView::gotoMain_clickHandler()
 {
-    auto *question = new TwoButtonAlert(this);
-    question->setTitleText(Main::text(u"ALERT"_s));
-    question->setLabelText(Main::text(u"GOTO_MAIN"_s));
-    question->setFirstBtnText(Main::text(u"CANCEL"_s));
-    connect(question, &PopUpContainer::closed, this, [this, question](const PopUpCloseEvent &event) {
-        question->deleteLater();
+    TwoButtonAlert *question = TwoButtonAlert::ask(this, Main::text(u"ALERT"_s), Main::text(u"GOTO_MAIN"_s));
+    connect(question, &PopUpContainer::closed, this, [this](const PopUpCloseEvent &event) {
         closeCallouts();
         if (event.answer() != u"second")
             return;
@@ -845,5 +842,4 @@ void TransformView::gotoMain_clickHandler()
         Main::instance()->clearObjects();
         navigator()->pushView(ScreenNames::firstView);
     });
-    question->open(this, true);
 }

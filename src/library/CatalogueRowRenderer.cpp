@@ -97,14 +97,7 @@ QSize CatalogueRowRenderer::sizeHint(const QStyleOptionViewItem &, const QModelI
 
 int CatalogueRowRenderer::sideForDpi(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 120;
-    case 240:
-        return 100;
-    default:
-        return 50;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 50, 100, 120);
 }
 
 void CatalogueRowRenderer::drawPicture(

@@ -1,14 +1,12 @@
 #include "MyAffirm.h"
 
 #include "MyAffirmItemRenderer.h"
-#include "platform/device/DeviceScreen.h"
-#include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
 #include "shell/TextStyleRecord.h"
+#include "widgets/WideButton.h"
 
-#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,20 +14,19 @@
 using namespace Qt::Literals::StringLiterals;
 
 MyAffirm::MyAffirm()
-    : OwnListView(ScreenNames::myAffirm, 4,
-        { u"TITLE_MY_AFF"_s, u"WND_AFF_CREATION"_s, u"WND_AFF_CREATION_TEXT"_s, u"WND_AFF_DELET"_s,
-            u"WND_AFF_DELET_TEXT"_s, u"MYAFF_EMPTY"_s })
+    : OwnListView(ScreenNames::myAffirm, 4, 2,
+        { .title = u"TITLE_MY_AFF"_s,
+            .creationTitle = u"WND_AFF_CREATION"_s,
+            .creationText = u"WND_AFF_CREATION_TEXT"_s,
+            .deleteTitle = u"WND_AFF_DELET"_s,
+            .deleteText = u"WND_AFF_DELET_TEXT"_s,
+            .emptyNote = u"MYAFF_EMPTY"_s },
+        { .idKey = OwnTextsStore::idKey, .valueKey = OwnTextsStore::textKey })
 {
     affList()->setObjectName(u"affList"_s);
 
-    m_newAff = new QPushButton(Main::text(u"MYAFF_NEW"_s), this);
-    m_newAff->setObjectName(u"newAff"_s);
-    m_newAff->setProperty("role", u"primary"_s);
-    m_newAff->setIcon(Theme::icon(u"add_myaff.png"_s));
-    const int icon = DeviceScreen::scaled(30);
-    m_newAff->setIconSize(QSize(icon, icon));
-    m_newAff->setMinimumHeight(DeviceScreen::scaled(46));
-    m_newAff->setFont(Theme::font(16, true));
+    m_newAff = WideButton::make(
+        this, u"newAff"_s, u"MYAFF_NEW"_s, WideButton::Role::Primary, u"add_myaff.png"_s, 30);
     connect(m_newAff, &QPushButton::clicked, this, [this] {
         if (isActive())
             openFontView(Main::text(u"YOUR_TEXT"_s));
@@ -57,39 +54,23 @@ QList<QVariantMap> MyAffirm::rows() const
     return Main::instance()->ownTexts().rows();
 }
 
-QString MyAffirm::idKey() const
+void MyAffirm::removeRow(const QVariantMap &row, const Done &done)
 {
-    return OwnTextsStore::idKey;
+    Main::instance()->ownTexts().remove(row.value(OwnTextsStore::idKey), this, done);
 }
 
-QString MyAffirm::valueKey() const
-{
-    return OwnTextsStore::textKey;
-}
-
-void MyAffirm::removeRow(const QVariant &id, const QVariant &, const Done &done)
-{
-    Main::instance()->ownTexts().remove(id, this, done);
-}
-
-QWidget *MyAffirm::makeRow(const QVariantMap &row)
+QWidget *MyAffirm::rowWidget(const QVariantMap &row)
 {
     const QString text = row.value(OwnTextsStore::textKey).toString();
     auto *renderer = new MyAffirmItemRenderer(text);
     renderer->setAccessibleName(text);
-    renderer->removeItemFunction = [this](MyAffirmItemRenderer *tapped) { askDelete(tapped); };
+    renderer->removeItemFunction = [this](QWidget *tapped) { deletePlace_handler(tapped); };
     return renderer;
 }
 
-void MyAffirm::setRowMarked(QWidget *row, bool marked)
+void MyAffirm::openRow(const QVariantMap &row)
 {
-    if (auto *renderer = qobject_cast<MyAffirmItemRenderer *>(row))
-        renderer->setMarked(marked);
-}
-
-void MyAffirm::openRow(const QVariant &value)
-{
-    openFontView(value.toString());
+    openFontView(row.value(OwnTextsStore::textKey).toString());
 }
 
 void MyAffirm::createFirst()

@@ -4,10 +4,8 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/Theme.h"
 #include "platform/text/PlainText.h"
-#include "shell/Main.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 MyAffirmItemRenderer::MyAffirmItemRenderer(const QString &text, QWidget *parent)
-    : QWidget(parent), m_text(text)
+    : QWidget(parent), DeletableRow(this, u"MYAFF_DELETE"_s, 0.35), m_text(text)
 {
     const int side = rowHeight(DeviceScreen::applicationDpi());
     setFixedHeight(side);
@@ -33,42 +31,19 @@ MyAffirmItemRenderer::MyAffirmItemRenderer(const QString &text, QWidget *parent)
     // A touch on the text is a touch on the row, which the list answers.
     m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_deleteButton = new QPushButton(this);
-    m_deleteButton->setObjectName(u"deleteButton"_s);
-    m_deleteButton->setFixedSize(side, side);
-    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
-    const int icon = side * 7 / 10;
-    m_deleteButton->setIconSize(QSize(icon, icon));
-    m_deleteButton->setFocusPolicy(Qt::TabFocus);
-    m_deleteButton->setAccessibleName(Main::text(u"MYAFF_DELETE"_s));
-    m_deleteButton->setToolTip(Main::text(u"MYAFF_DELETE"_s));
-    m_deleteButton->setStyleSheet(uR"(
-QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; }
-QPushButton:pressed { background: rgba(225, 29, 72, 0.35); }
-)"_s.arg(side / 2));
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
-        if (removeItemFunction)
-            removeItemFunction(this);
-    });
+    setDeleteSize(side, side * 7 / 10);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(DeviceScreen::scaled(16), 0, 0, 0);
     row->setSpacing(DeviceScreen::scaled(8));
     row->addWidget(m_textLabel, 1);
-    row->addWidget(m_deleteButton);
+    row->addWidget(deleteButton());
     fitText();
 }
 
 int MyAffirmItemRenderer::rowHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 100;
-    case 240:
-        return 80;
-    default:
-        return 40;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 40, 80, 100);
 }
 
 // Shows as many lines of the text as the row holds, the last one shortened when the text goes on.
@@ -79,14 +54,6 @@ void MyAffirmItemRenderer::fitText()
     const int lines = qMax(1, height() / QFontMetrics(m_textLabel->font()).lineSpacing());
     m_textLabel->setText(
         CatalogueScreens::wrappedLines(m_text, m_textLabel->font(), width, lines).join(u'\n'));
-}
-
-void MyAffirmItemRenderer::setMarked(bool marked)
-{
-    if (m_marked == marked)
-        return;
-    m_marked = marked;
-    update();
 }
 
 void MyAffirmItemRenderer::resizeEvent(QResizeEvent *event)

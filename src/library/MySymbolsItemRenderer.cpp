@@ -6,7 +6,6 @@
 #include "platform/pictures/PictureCache.h"
 #include "shell/Main.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 
@@ -28,7 +27,7 @@ int pictureGap()
 } // namespace
 
 MySymbolsItemRenderer::MySymbolsItemRenderer(const QString &source, QWidget *parent)
-    : QWidget(parent), m_source(source)
+    : QWidget(parent), DeletableRow(this, u"MYSYM_DELETE"_s, 0.25), m_source(source)
 {
     const int dpi = DeviceScreen::applicationDpi();
     setFixedHeight(pictureHeight(dpi) + 2 * (cardGap() + pictureGap()));
@@ -40,22 +39,7 @@ MySymbolsItemRenderer::MySymbolsItemRenderer(const QString &source, QWidget *par
     m_imageMap->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
 
     const int cross = crossHeight(dpi);
-    m_deleteButton = new QPushButton(this);
-    m_deleteButton->setObjectName(u"deleteButton"_s);
-    m_deleteButton->setFixedSize(cross, cross);
-    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
-    m_deleteButton->setIconSize(QSize(cross, cross));
-    m_deleteButton->setFocusPolicy(Qt::TabFocus);
-    m_deleteButton->setAccessibleName(Main::text(u"MYSYM_DELETE"_s));
-    m_deleteButton->setToolTip(Main::text(u"MYSYM_DELETE"_s));
-    m_deleteButton->setStyleSheet(uR"(
-QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; min-width: 0; }
-QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
-)"_s.arg(cross / 2));
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
-        if (removeItemFunction)
-            removeItemFunction(this);
-    });
+    setDeleteSize(cross, cross);
     // A picture of the storage loads at once, a cached one too; the row then takes its shape.
     connect(m_imageMap, &BitmapImage::ready, this, &MySymbolsItemRenderer::place);
     m_imageMap->setSource(source);
@@ -64,40 +48,18 @@ QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
 
 int MySymbolsItemRenderer::pictureHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 300;
-    case 240:
-        return 200;
-    default:
-        return 120;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 120, 200, 300);
 }
 
 int MySymbolsItemRenderer::crossHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 100;
-    case 240:
-        return 70;
-    default:
-        return 30;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 30, 70, 100);
 }
 
 PictureCache &MySymbolsItemRenderer::imageCache()
 {
     static PictureCache s_imageCache(32 * 1024 * 1024);
     return s_imageCache;
-}
-
-void MySymbolsItemRenderer::setMarked(bool marked)
-{
-    if (m_marked == marked)
-        return;
-    m_marked = marked;
-    update();
 }
 
 void MySymbolsItemRenderer::resizeEvent(QResizeEvent *event)
@@ -111,10 +73,11 @@ void MySymbolsItemRenderer::resizeEvent(QResizeEvent *event)
 void MySymbolsItemRenderer::place()
 {
     const QRect card = rect().adjusted(cardGap(), cardGap(), -cardGap(), -cardGap());
-    const int crossSide = m_deleteButton->width();
-    m_deleteButton->move(card.right() - pictureGap() - crossSide + 1, card.center().y() - crossSide / 2);
+    QPushButton *cross = deleteButton();
+    const int crossSide = cross->width();
+    cross->move(card.right() - pictureGap() - crossSide + 1, card.center().y() - crossSide / 2);
     const int height = pictureHeight(DeviceScreen::applicationDpi());
-    const int room = qMax(1, m_deleteButton->x() - pictureGap() - (card.left() + pictureGap()));
+    const int room = qMax(1, cross->x() - pictureGap() - (card.left() + pictureGap()));
     int width = height;
     if (m_imageMap->isLoaded() && m_imageMap->sourceHeight() > 0)
         width = qRound(double(height) * m_imageMap->sourceWidth() / m_imageMap->sourceHeight());
@@ -131,7 +94,7 @@ void MySymbolsItemRenderer::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, radius, radius);
-    if (m_marked) {
+    if (isMarked()) {
         const qreal weight = qMax(2, DeviceScreen::scaled(3));
         painter.setPen(QPen(Theme::warm(), weight));
         painter.setBrush(Qt::NoBrush);

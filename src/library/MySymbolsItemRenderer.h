@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/DeletableRow.h"
 
-#include <functional>
+#include <QWidget>
 
 class BitmapImage;
 class PictureCache;
-class QPushButton;
 
 // A row of the own symbols: the picture of the row's source in imageMap and the delete cross, on an
 // opaque white card. The owning screen gives every row its removeItemFunction, which a tap on the
 // cross calls with the row. Heights follow the DPI class (pictureHeight, crossHeight); every row
 // loads its picture through one cache shared by all rows.
-class MySymbolsItemRenderer final : public QWidget
+class MySymbolsItemRenderer final : public QWidget, public DeletableRow
 {
     Q_OBJECT
 
 public:
-    using RemoveItemFunction = std::function<void(MySymbolsItemRenderer *row)>;
-
     explicit MySymbolsItemRenderer(const QString &source, QWidget *parent = nullptr);
 
     // 300 pixels at DPI class 320, 200 at 240, 120 at 160 and any other.
@@ -30,13 +27,6 @@ public:
 
     QString source() const { return m_source; }
     BitmapImage *imageMap() const { return m_imageMap; }
-    QPushButton *deleteButton() const { return m_deleteButton; }
-
-    RemoveItemFunction removeItemFunction;
-
-    // A row whose deletion is being asked about is framed, so the user sees which one it is.
-    bool isMarked() const { return m_marked; }
-    void setMarked(bool marked);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +36,5 @@ private:
     void place();
 
     QString m_source;
-    bool m_marked = false;
     BitmapImage *m_imageMap = nullptr;
-    QPushButton *m_deleteButton = nullptr;
 };

@@ -3,51 +3,38 @@
 #include "MySymbolsItemRenderer.h"
 #include "imagecrop/CropImage.h"
 #include "platform/device/DeviceScreen.h"
-#include "platform/device/Theme.h"
 #include "platform/navigation/ViewNavigator.h"
 #include "shell/EditorRequest.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "widgets/WideButton.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QPushButton *wideButton(QWidget *parent, const QString &name, const QString &icon, const QString &textKey)
-{
-    auto *button = new QPushButton(Main::text(textKey), parent);
-    button->setObjectName(name);
-    button->setIcon(Theme::icon(icon));
-    const int side = DeviceScreen::scaled(30);
-    button->setIconSize(QSize(side, side));
-    button->setMinimumHeight(DeviceScreen::scaled(46));
-    button->setFont(Theme::font(16, true));
-    button->setAccessibleName(button->text());
-    return button;
-}
-
-} // namespace
-
 MySymbolsView::MySymbolsView()
-    : OwnListView(ScreenNames::mySymbolsView, 3,
-        { u"TITLE_MYSYM"_s, u"WND_SYM_CREATION"_s, u"WND_SYM_CREATION_TEXT"_s, u"WND_SYM_DELET"_s,
-            u"WND_SYM_DELET_TEXT"_s, u"MYSYM_EMPTY"_s })
+    : OwnListView(ScreenNames::mySymbolsView, 3, 2,
+        { .title = u"TITLE_MYSYM"_s,
+            .creationTitle = u"WND_SYM_CREATION"_s,
+            .creationText = u"WND_SYM_CREATION_TEXT"_s,
+            .deleteTitle = u"WND_SYM_DELET"_s,
+            .deleteText = u"WND_SYM_DELET_TEXT"_s,
+            .emptyNote = u"MYSYM_EMPTY"_s },
+        { .idKey = OwnSymbolsStore::idKey, .valueKey = OwnSymbolsStore::sourceKey })
 {
     symbolsList()->setObjectName(u"symbolsList"_s);
 
-    m_galleryBtn = wideButton(this, u"galleryBtn"_s, u"gallery_pick.png"_s, u"MYSYM_GALLERY"_s);
-    m_galleryBtn->setProperty("role", u"primary"_s);
+    m_galleryBtn = WideButton::make(
+        this, u"galleryBtn"_s, u"MYSYM_GALLERY"_s, WideButton::Role::Primary, u"gallery_pick.png"_s, 30);
     connect(m_galleryBtn, &QPushButton::clicked, this, [this] {
         if (isActive())
             createFirst();
     });
-    m_webBtn = wideButton(this, u"webBtn"_s, u"web.png"_s, u"MYSYM_WEB"_s);
+    m_webBtn = WideButton::make(this, u"webBtn"_s, u"MYSYM_WEB"_s, WideButton::Role::Plain, u"web.png"_s, 30);
     connect(m_webBtn, &QPushButton::clicked, this, [this] {
         if (isActive())
             navigator()->pushView(ScreenNames::webSymbolsView);
@@ -79,39 +66,24 @@ QList<QVariantMap> MySymbolsView::rows() const
     return Main::instance()->ownSymbols().rows();
 }
 
-QString MySymbolsView::idKey() const
-{
-    return OwnSymbolsStore::idKey;
-}
-
-QString MySymbolsView::valueKey() const
-{
-    return OwnSymbolsStore::sourceKey;
-}
-
 // Every row of the picture goes; its file stays for the boards and templates that show it.
-void MySymbolsView::removeRow(const QVariant &, const QVariant &value, const Done &done)
+void MySymbolsView::removeRow(const QVariantMap &row, const Done &done)
 {
-    Main::instance()->ownSymbols().removeSource(value.toString(), this, done);
+    Main::instance()->ownSymbols().removeSource(row.value(OwnSymbolsStore::sourceKey).toString(), this, done);
 }
 
-QWidget *MySymbolsView::makeRow(const QVariantMap &row)
+QWidget *MySymbolsView::rowWidget(const QVariantMap &row)
 {
     auto *renderer = new MySymbolsItemRenderer(row.value(OwnSymbolsStore::sourceKey).toString());
     renderer->setAccessibleName(Main::text(u"MYSYM_PICTURE"_s));
-    renderer->removeItemFunction = [this](MySymbolsItemRenderer *tapped) { askDelete(tapped); };
+    renderer->removeItemFunction = [this](QWidget *tapped) { deletePlace_handler(tapped); };
     return renderer;
 }
 
-void MySymbolsView::setRowMarked(QWidget *row, bool marked)
+void MySymbolsView::openRow(const QVariantMap &row)
 {
-    if (auto *renderer = qobject_cast<MySymbolsItemRenderer *>(row))
-        renderer->setMarked(marked);
-}
-
-void MySymbolsView::openRow(const QVariant &value)
-{
-    navigator()->pushView(ScreenNames::transformView, EditorRequest::addOwnSymbol(value.toString()));
+    navigator()->pushView(ScreenNames::transformView,
+        EditorRequest::addOwnSymbol(row.value(OwnSymbolsStore::sourceKey).toString()));
 }
 
 void MySymbolsView::createFirst()

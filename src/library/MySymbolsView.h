@@ -3,6 +3,7 @@
 #include "OwnListView.h"
 
 class MySymbolsItemRenderer;
+class QListWidget;
 class QPushButton;
 
 // The user's own symbols (table usersymbols), newest first: the pictures cut out in the crop
@@ -30,12 +31,9 @@ public:
 protected:
     void readRows(const Done &done) override;
     QList<QVariantMap> rows() const override;
-    QString idKey() const override;
-    QString valueKey() const override;
-    void removeRow(const QVariant &id, const QVariant &value, const Done &done) override;
-    QWidget *makeRow(const QVariantMap &row) override;
-    void setRowMarked(QWidget *row, bool marked) override;
-    void openRow(const QVariant &value) override;
+    void removeRow(const QVariantMap &row, const Done &done) override;
+    QWidget *rowWidget(const QVariantMap &row) override;
+    void openRow(const QVariantMap &row) override;
     void createFirst() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/OneButtonAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -50,14 +51,8 @@ WebSymbolsView::WebSymbolsView()
     column->addWidget(m_urlText);
 
     const int icon = DeviceScreen::scaled(28);
-    m_confirmBtn = new QPushButton(Main::text(u"WEB_CONFIRM"_s), this);
-    m_confirmBtn->setObjectName(u"confirmBtn"_s);
-    m_confirmBtn->setProperty("role", u"primary"_s);
-    m_confirmBtn->setIcon(Theme::icon(u"open_picture.png"_s));
-    m_confirmBtn->setIconSize(QSize(icon, icon));
-    m_confirmBtn->setMinimumHeight(DeviceScreen::scaled(46));
-    m_confirmBtn->setFont(Theme::font(16, true));
-    m_confirmBtn->setAccessibleName(m_confirmBtn->text());
+    m_confirmBtn = WideButton::make(
+        this, u"confirmBtn"_s, u"WEB_CONFIRM"_s, WideButton::Role::Primary, u"open_picture.png"_s, 28);
     connect(m_confirmBtn, &QPushButton::clicked, this, &WebSymbolsView::confirm);
     column->addWidget(m_confirmBtn);
 
@@ -90,12 +85,7 @@ void WebSymbolsView::confirm()
         return;
     const QString address = m_urlText->text();
     if (address.isEmpty()) {
-        auto *message = new OneButtonAlert(this);
-        message->setTitleText(Main::text(u"ALERT"_s));
-        message->setLabelText(Main::text(u"EMPTY_STRING"_s));
-        message->setFirstBtnText(u"OK"_s);
-        connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-        message->open(this, true);
+        OneButtonAlert::tell(this, Main::text(u"ALERT"_s), Main::text(u"EMPTY_STRING"_s));
         return;
     }
     navigator()->pushView(ScreenNames::cropImage, CropImage::cropRequest(address));

@@ -12,10 +12,10 @@
 #include "platform/network/HttpClient.h"
 #include "widgets/BackButton.h"
 #include "widgets/ScrollingList.h"
+#include "widgets/WideButton.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -59,20 +59,9 @@ AdvView::AdvView() : m_http(new HttpClient(this))
     m_emptyNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_emptyNote->hide();
 
-    const auto button
-        = [this](const QString &name, const QString &key, const QString &icon, const QString &role) {
-              auto *button = new QPushButton(Main::text(key), this);
-              button->setObjectName(name);
-              button->setProperty("role", role);
-              button->setIcon(Theme::icon(icon));
-              const int side = DeviceScreen::scaled(26);
-              button->setIconSize(QSize(side, side));
-              button->setMinimumHeight(DeviceScreen::scaled(46));
-              button->setFont(Theme::font(16, true));
-              return button;
-          };
-    m_rate = button(u"rateBtn"_s, u"ADV_RATE"_s, u"rate.png"_s, u"primary"_s);
-    m_site = button(u"siteBtn"_s, u"ADV_SITE"_s, u"web.png"_s, QString());
+    m_rate
+        = WideButton::make(this, u"rateBtn"_s, u"ADV_RATE"_s, WideButton::Role::Primary, u"rate.png"_s, 26);
+    m_site = WideButton::make(this, u"siteBtn"_s, u"ADV_SITE"_s, WideButton::Role::Plain, u"web.png"_s, 26);
     connect(m_rate, &QPushButton::clicked, this, [] { Main::instance()->device().openUrl(rateAddress()); });
     connect(m_site, &QPushButton::clicked, this, [] { Main::instance()->device().openUrl(siteAddress()); });
     auto *buttons = new QHBoxLayout;

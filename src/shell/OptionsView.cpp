@@ -9,9 +9,9 @@
 #include "widgets/BackButton.h"
 #include "widgets/MyBorderSkin.h"
 #include "widgets/OneButtonAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QButtonGroup>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,14 +96,8 @@ OptionsView::OptionsView()
     connect(m_radiogroup1, &QButtonGroup::buttonClicked, this, &OptionsView::cropChosen);
 
     controls->addSpacing(DeviceScreen::scaled(18));
-    m_save = new QPushButton(Main::text(u"OPTIONS_SAVE"_s), content);
-    m_save->setObjectName(u"saveBtn"_s);
-    m_save->setProperty("role", u"primary"_s);
-    m_save->setIcon(Theme::icon(u"save.png"_s));
-    const int icon = DeviceScreen::scaled(26);
-    m_save->setIconSize(QSize(icon, icon));
-    m_save->setMinimumHeight(DeviceScreen::scaled(46));
-    m_save->setFont(Theme::font(16, true));
+    m_save = WideButton::make(
+        content, u"saveBtn"_s, u"OPTIONS_SAVE"_s, WideButton::Role::Primary, u"save.png"_s, 26);
     connect(m_save, &QPushButton::clicked, this, &OptionsView::save);
     controls->addWidget(m_save);
     // The panel is as high as its wrapped texts need at its width; the column would squeeze it to

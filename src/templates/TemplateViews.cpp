@@ -1,6 +1,8 @@
 #include "TemplateViews.h"
 
+#include "online/UsersTemplates.h"
 #include "platform/navigation/ViewNavigator.h"
+#include "publish/PublishView.h"
 #include "screens/OpenListView.h"
 #include "screens/SaveFieldView.h"
 #include "screens/SaveTemplateView.h"
@@ -14,5 +16,7 @@ void TemplateViews::registerAll(ViewNavigator &navigator)
     navigator.registerView(ScreenNames::openListView, [] { return new OpenListView; });
     navigator.registerView(ScreenNames::saveTemplateView, [] { return new SaveTemplateView; });
     navigator.registerView(ScreenNames::saveFieldView, [] { return new SaveFieldView; });
+    navigator.registerView(ScreenNames::usersTemplates, [] { return new UsersTemplates; });
+    navigator.registerView(ScreenNames::publishView, [] { return new PublishView; });
     navigator.registerView(ScreenNames::shareItView, [] { return new ShareItView; });
 }

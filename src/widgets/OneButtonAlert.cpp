@@ -28,6 +28,17 @@ OneButtonAlert::OneButtonAlert(QWidget *parent) : AlertPopUp(parent, 300)
     connect(panelBox(), &AlertPanel::clicked, this, [this] { close(true, u"first"_s); });
 }
 
+OneButtonAlert *OneButtonAlert::tell(QWidget *over, const QString &title, const QString &text)
+{
+    auto *message = new OneButtonAlert(over);
+    message->setTitleText(title);
+    message->setLabelText(text);
+    message->setFirstBtnText(u"OK"_s);
+    connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
+    message->open(over, true);
+    return message;
+}
+
 void OneButtonAlert::showFirstBtnText(const QString &text)
 {
     m_button->setText(text);

@@ -13,6 +13,9 @@ class OneButtonAlert final : public AlertPopUp
 public:
     explicit OneButtonAlert(QWidget *parent = nullptr);
 
+    // Opens a message with the button "OK" over the screen over, gone once it is closed.
+    static OneButtonAlert *tell(QWidget *over, const QString &title, const QString &text);
+
 protected:
     void showFirstBtnText(const QString &text) override;
 

@@ -46,8 +46,12 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
               .arg(DeviceScreen::scaled(8))
               .arg(DeviceScreen::scaled(4))
               .arg(DeviceScreen::scaled(40)));
-    // A finger drags the page with momentum; a mouse keeps its plain clicks and wheel. The gesture
-    // finds the viewport's scroller when it starts, so the scroller is made first.
+    setUpDragging(area);
+}
+
+void ScrollingList::setUpDragging(QAbstractScrollArea *area)
+{
+    // The gesture finds the viewport's scroller when it starts, so the scroller is made first.
     QWidget *viewport = area->viewport();
     QScroller::scroller(viewport);
     viewport->grabGesture(flickGesture());

@@ -21,4 +21,7 @@ public:
     // A list of equal cells side by side, wrapping into rows, over background: no selection, and the
     // row under the mouse is tracked so that it can be framed.
     static void setUpGrid(QListView *list, const QString &background);
+    // A finger drags area's content with momentum (up and down, or sideways for a row); a mouse
+    // keeps its plain clicks and wheel.
+    static void setUpDragging(QAbstractScrollArea *area);
 };

@@ -1,6 +1,7 @@
 #include "TwoButtonAlert.h"
 
 #include "AlertPanel.h"
+#include "ScreenHost.h"
 #include "platform/device/DeviceScreen.h"
 
 #include <QHBoxLayout>
@@ -25,6 +26,18 @@ TwoButtonAlert::TwoButtonAlert(QWidget *parent) : AlertPopUp(parent, 320)
 
     connect(m_first, &QPushButton::clicked, this, [this] { close(true, u"first"_s); });
     connect(m_second, &QPushButton::clicked, this, [this] { close(true, u"second"_s); });
+}
+
+TwoButtonAlert *TwoButtonAlert::ask(QWidget *over, const QString &title, const QString &text)
+{
+    auto *question = new TwoButtonAlert(over);
+    question->setTitleText(title);
+    question->setLabelText(text);
+    question->setFirstBtnText(ScreenHost::textOf(u"CANCEL"_s));
+    question->setSecondBtnText(u"OK"_s);
+    connect(question, &PopUpContainer::closed, question, &QObject::deleteLater);
+    question->open(over, true);
+    return question;
 }
 
 void TwoButtonAlert::showFirstBtnText(const QString &text)

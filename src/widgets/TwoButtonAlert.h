@@ -15,6 +15,10 @@ class TwoButtonAlert final : public AlertPopUp
 public:
     explicit TwoButtonAlert(QWidget *parent = nullptr);
 
+    // Opens a question over the screen over, its first button "CANCEL" in the bundle's words and its
+    // second "OK", gone once it is closed; its closed signal brings the answer.
+    static TwoButtonAlert *ask(QWidget *over, const QString &title, const QString &text);
+
     QString secondBtnText() const { return m_secondBtnText; }
     void setSecondBtnText(const QString &text);
 

@@ -7,7 +7,7 @@
 #include "platform/storage/Storage.h"
 #include "shell/Main.h"
 #include "shell/MainWindow.h"
-#include "widgets/PlaceholderView.h"
+#include "shell/ScreenNames.h"
 
 #include <QTest>
 
@@ -37,7 +37,14 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
+    close();
+}
+
+void AppFixture::close()
+{
     m_app.reset();
+    m_device = nullptr;
+    m_share = nullptr;
     QSqlDatabase::removeDatabase(checkConnection());
     QSqlDatabase::removeDatabase(checkUserConnection());
 }
@@ -80,8 +87,8 @@ View *AppFixture::open(const QString &name, const QVariant &request, int settleM
 
 void AppFixture::standInForEditor()
 {
-    m_app->navigator()->registerView(
-        u"TransformView"_s, [] { return new PlaceholderView(u"TITLE_EDITOR"_s); });
+    // A bare screen: it keeps its request, as the navigator gave it.
+    m_app->navigator()->registerView(ScreenNames::transformView, [] { return new View; });
 }
 
 bool AppFixture::activateWindow()

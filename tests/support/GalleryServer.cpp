@@ -1,6 +1,7 @@
 #include "GalleryServer.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -81,7 +82,13 @@ const QStringList GalleryServer::elementChildren { u"type"_s, u"source"_s, u"typ
 
 GalleryServer::GalleryServer(QObject *parent) : QObject(parent)
 {
-    m_http.route("", "/", [this](const FakeHttpRequest &request) { return respond(request); });
+    m_http.route("", "/", [this](const FakeHttpRequest &request) {
+        QElapsedTimer answering;
+        answering.start();
+        FakeHttpResponse response = respond(request);
+        m_answeringNs += answering.nsecsElapsed();
+        return response;
+    });
     connect(&m_http, &FakeHttpServer::requestReceived, this, &GalleryServer::requestReceived);
 }
 
@@ -406,5 +413,6 @@ FakeHttpResponse GalleryServer::makePost(const FakeHttpRequest &request)
     if (post.uid().isEmpty() || post.board.value(u"title"_s).isEmpty())
         return variablesReply({ { u"msg"_s, u"incomplete post"_s } }, 400);
     const Post &published = publish(post);
-    return variablesReply({ { u"url"_s, baseUrl() + u"/?p="_s + published.id() } });
+    return variablesReply(
+        { { u"url"_s, postAddress.isEmpty() ? baseUrl() + u"/?p="_s + published.id() : postAddress } });
 }

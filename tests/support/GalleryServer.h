@@ -81,6 +81,8 @@ public:
     QList<QJsonObject> elements(const QString &uid) const { return m_elements.value(uid); }
     // Uploaded pictures by path on the server ("/uploads/...").
     QByteArray file(const QString &path) const { return m_files.value(path); }
+    // Puts a file on the server, as a picture uploaded before.
+    void putFile(const QString &path, const QByteArray &bytes) { m_files.insert(path, bytes); }
     QStringList files() const { return m_files.keys(); }
 
     // Boards per page.
@@ -90,6 +92,8 @@ public:
     QString symbolsDir = QStringLiteral("/uploads/symbols/");
     // How long a slow reply waits.
     int slowMs = 5000;
+    // The page address a new post's reply names instead of the post's own page, when set.
+    QString postAddress;
 
     // The next times requests to path (all of them when times is -1) fail this way.
     void fail(const QString &path, Failure failure, int times = -1);
@@ -98,6 +102,8 @@ public:
     void setRefusing(bool refusing) { m_http.setRefusing(refusing); }
 
     const QList<FakeHttpRequest> &requests() const { return m_http.requests; }
+    // The time spent answering requests so far (building the answers, not sending them).
+    qint64 answeringNs() const { return m_answeringNs; }
     QList<FakeHttpRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_http.requests.clear(); }
 
@@ -133,6 +139,7 @@ private:
     QHash<QString, QList<QJsonObject>> m_elements;
     QHash<QString, QByteArray> m_files;
     QHash<QString, PlannedFailure> m_failures;
+    qint64 m_answeringNs = 0;
     int m_nextId = 101;
     int m_nextSequence = 1;
 };

@@ -790,16 +790,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("listMessage");
         QTest::addColumn<QString>("checkMessage");
+        QTest::addColumn<QString>("publicationMessage");
         const QString noData = u"The gallery sent no readable data. Please try again later."_s;
         const QString noServer = u"Could not connect to the gallery server. "_s;
+        const QString notPublished = u"The board could not be published. Please try again later. "_s;
         QTest::newRow("network") << int(GalleryFailure::Kind::Network)
                                  << u"ioErrorHandler: Connection refused"_s
-                                 << noServer + u"ioErrorHandler: Connection refused"_s;
+                                 << noServer + u"ioErrorHandler: Connection refused"_s
+                                 << notPublished + u"ioErrorHandler: Connection refused"_s;
         QTest::newRow("security") << int(GalleryFailure::Kind::Security)
                                   << u"securityErrorHandler: Connection refused"_s
-                                  << noServer + u"securityErrorHandler: Connection refused"_s;
-        QTest::newRow("unreadable") << int(GalleryFailure::Kind::Unreadable) << noData << noServer;
-        QTest::newRow("refused") << int(GalleryFailure::Kind::Refused) << noData << noServer;
+                                  << noServer + u"securityErrorHandler: Connection refused"_s
+                                  << notPublished + u"securityErrorHandler: Connection refused"_s;
+        QTest::newRow("unreadable") << int(GalleryFailure::Kind::Unreadable) << noData << noServer
+                                    << notPublished;
+        QTest::newRow("refused") << int(GalleryFailure::Kind::Refused) << noData << noServer << notPublished;
     }
     void failureMessages()
     {
@@ -809,6 +814,7 @@ private slots:
         const GalleryFailure failure { GalleryFailure::Kind(kind), u"Connection refused"_s };
         QTEST(failure.listMessage(strings), "listMessage");
         QTEST(failure.serverCheckMessage(strings), "checkMessage");
+        QTEST(failure.publicationMessage(strings), "publicationMessage");
         QVERIFY(strings.contains(GalleryFailure::titleKey()));
         QVERIFY(strings.missingKeys().isEmpty());
     }

@@ -11,6 +11,7 @@
 #include "widgets/WaitAlert.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -118,6 +119,39 @@ private slots:
         TestSupport::tapWindowAt(m_fixture->app().window(), QPoint(5, 5));
         QCOMPARE(closed.count(), 0);
         QVERIFY(question.isOpen());
+    }
+
+    // The pop-ups that screens open for one answer: over the screen, modal, with the usual buttons,
+    // and gone once answered.
+    void aToldMessageIsGoneOnceClosed()
+    {
+        QPointer<OneButtonAlert> message
+            = OneButtonAlert::tell(m_screen, u"Attention"_s, u"<b>Not</b> bold"_s);
+        QVERIFY(message && message->isOpen() && message->isModal());
+        QCOMPARE(message->titleText(), u"Attention"_s);
+        QCOMPARE(message->labelText(), u"<b>Not</b> bold"_s);
+        QCOMPARE(message->firstBtnText(), u"OK"_s);
+        QSignalSpy closed(message.data(), &PopUpContainer::closed);
+        TestSupport::tap(message->panelBox());
+        QCOMPARE(answerOf(closed), u"first"_s);
+        QTRY_VERIFY(!message);
+    }
+
+    void anAskedQuestionBringsItsAnswerAndIsGone_data() { aQuestionAnswersByItsTwoButtons_data(); }
+    void anAskedQuestionBringsItsAnswerAndIsGone()
+    {
+        QFETCH(bool, second);
+        QPointer<TwoButtonAlert> question
+            = TwoButtonAlert::ask(m_screen, u"Delete"_s, u"Delete this text?"_s);
+        QVERIFY(question && question->isOpen() && question->isModal());
+        QCOMPARE(question->titleText(), u"Delete"_s);
+        QCOMPARE(question->labelText(), u"Delete this text?"_s);
+        QCOMPARE(question->firstButton()->text(), Main::text(u"CANCEL"_s));
+        QCOMPARE(question->secondButton()->text(), u"OK"_s);
+        QSignalSpy closed(question.data(), &PopUpContainer::closed);
+        TestSupport::tap(second ? question->secondButton() : question->firstButton());
+        QCOMPARE(answerOf(closed), second ? u"second"_s : u"first"_s);
+        QTRY_VERIFY(!question);
     }
 
     void theWaitLayerClosesOnlyWhenItsOwnerSays()

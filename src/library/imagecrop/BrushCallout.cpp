@@ -15,23 +15,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-BrushCallout::BrushCallout(QWidget *parent) : CalloutContainer(parent)
+BrushCallout::BrushCallout(QWidget *parent)
+    : SettingsCallout(parent, u"brushCallout"_s, Horizontal::End, Vertical::After)
 {
-    setObjectName(u"brushCallout"_s);
-    setPosition(CalloutContainer::Horizontal::End, CalloutContainer::Vertical::After);
     QWidget *content = contentGroup();
-    content->setStyleSheet(u"QLabel, QCheckBox { color: #E2E8F0; }"_s);
-    const int gap = DeviceScreen::scaled(8);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(gap, gap, gap, gap);
-    column->setSpacing(gap);
 
     auto *title = new QLabel(Main::text(u"CROP_BRUSH"_s), content);
     title->setFont(Theme::font(16, true));
-    column->addWidget(title);
+    column()->addWidget(title);
 
     auto *sizeRow = new QHBoxLayout;
-    sizeRow->setSpacing(gap);
+    sizeRow->setSpacing(gap());
     auto *sizeLabel = new QLabel(Main::text(u"BRUSH_SIZE"_s), content);
     sizeLabel->setFont(Theme::font(15));
     m_sizeSlider = new QSlider(Qt::Horizontal, content);
@@ -53,10 +47,10 @@ BrushCallout::BrushCallout(QWidget *parent) : CalloutContainer(parent)
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(m_sizeSlider, 1);
     sizeRow->addWidget(sizeValue);
-    column->addLayout(sizeRow);
+    column()->addLayout(sizeRow);
 
     auto *modeRow = new QHBoxLayout;
-    modeRow->setSpacing(gap);
+    modeRow->setSpacing(gap());
     m_switch1 = new QCheckBox(content);
     m_switch1->setObjectName(u"switch1"_s);
     m_switch1->setAccessibleName(Main::text(u"DRAW"_s));
@@ -70,13 +64,13 @@ BrushCallout::BrushCallout(QWidget *parent) : CalloutContainer(parent)
     });
     modeRow->addWidget(m_switch1);
     modeRow->addWidget(m_toggleText, 1);
-    column->addLayout(modeRow);
+    column()->addLayout(modeRow);
 
     m_closeButton = new QPushButton(Main::text(u"CLOSE"_s), content);
     m_closeButton->setObjectName(u"closeButton"_s);
     m_closeButton->setFont(Theme::font(15));
     connect(m_closeButton, &QPushButton::clicked, this, [this] { close(); });
-    column->addWidget(m_closeButton);
+    column()->addWidget(m_closeButton);
 }
 
 void BrushCallout::showValues(qreal brushSize, bool brushMode)

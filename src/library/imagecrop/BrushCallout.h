@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/popups/CalloutContainer.h"
+#include "widgets/SettingsCallout.h"
 
 class QCheckBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QSlider;
 
 // The crop editor's brush callout, anchored at its options button: the width of the strokes begun
 // from now on, and whether they paint or erase. Its close button, or a touch beside it, closes it.
-class BrushCallout final : public CalloutContainer
+class BrushCallout final : public SettingsCallout
 {
     Q_OBJECT
 

@@ -57,7 +57,7 @@ QVariantMap CropImage::cropRequest(const QString &info)
 
 qreal CropImage::startingBrushSize(int dpiClass)
 {
-    return dpiClass == 240 || dpiClass == 320 ? 35 : 20;
+    return DeviceScreen::byDpiClass(dpiClass, 20, 35, 35);
 }
 
 int CropImage::vertGap(int dpiClass)
@@ -440,10 +440,5 @@ void CropImage::finishSaving()
 
 void CropImage::tell(const QString &titleKey, const QString &textKey)
 {
-    auto *message = new OneButtonAlert(this);
-    message->setTitleText(Main::text(titleKey));
-    message->setLabelText(Main::text(textKey));
-    message->setFirstBtnText(u"OK"_s);
-    connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(this, true);
+    OneButtonAlert::tell(this, Main::text(titleKey), Main::text(textKey));
 }

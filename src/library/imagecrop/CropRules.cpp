@@ -1,5 +1,7 @@
 #include "CropRules.h"
 
+#include "platform/device/DeviceScreen.h"
+
 #include <cmath>
 
 namespace CropRules {
@@ -118,11 +120,7 @@ QList<QRect> ringOf(const QRect &pixels)
 
 qreal handleSide(int dpiClass)
 {
-    if (dpiClass == 320)
-        return 40;
-    if (dpiClass == 240)
-        return 30;
-    return 25;
+    return DeviceScreen::byDpiClass(dpiClass, 25, 30, 40);
 }
 
 QRect handleSquare(const QPointF &corner, const QPointF &offset, qreal side)

@@ -3,7 +3,6 @@
 #include "platform/device/DeviceScreen.h"
 #include "platform/device/Theme.h"
 #include "platform/text/PlainText.h"
-#include "shell/Main.h"
 #include "shell/stores/RecordsStore.h"
 
 #include <QHBoxLayout>
@@ -15,7 +14,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-MyVoiceItemRenderer::MyVoiceItemRenderer(QWidget *parent) : QWidget(parent)
+MyVoiceItemRenderer::MyVoiceItemRenderer(QWidget *parent)
+    : QWidget(parent), DeletableRow(this, u"RECORD_DELETE"_s, 0.25)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -31,36 +31,18 @@ MyVoiceItemRenderer::MyVoiceItemRenderer(QWidget *parent) : QWidget(parent)
     // A touch on the name is a touch on the row, which the list answers.
     m_textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_deleteButton = new QPushButton(this);
-    m_deleteButton->setObjectName(u"deleteButton"_s);
-    m_deleteButton->setIcon(Theme::icon(u"delete_row.png"_s));
-    m_deleteButton->setFocusPolicy(Qt::TabFocus);
-    m_deleteButton->setAccessibleName(Main::text(u"RECORD_DELETE"_s));
-    m_deleteButton->setToolTip(Main::text(u"RECORD_DELETE"_s));
-    connect(m_deleteButton, &QPushButton::clicked, this, [this] {
-        if (removeItemFunction)
-            removeItemFunction(this);
-    });
-
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(DeviceScreen::scaled(14), 0, 0, 0);
     row->setSpacing(DeviceScreen::scaled(10));
     row->addWidget(m_icon);
     row->addWidget(m_textLabel, 1);
-    row->addWidget(m_deleteButton);
+    row->addWidget(deleteButton());
     setData({});
 }
 
 int MyVoiceItemRenderer::rowHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 120;
-    case 240:
-        return 100;
-    default:
-        return 50;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 50, 100, 120);
 }
 
 void MyVoiceItemRenderer::setData(const QVariantMap &item)
@@ -68,17 +50,12 @@ void MyVoiceItemRenderer::setData(const QVariantMap &item)
     m_data = item;
     const int side = rowHeight(DeviceScreen::applicationDpi());
     setFixedHeight(side);
-    m_deleteButton->setFixedSize(side, side);
-    const int icon = side * 7 / 10;
-    m_deleteButton->setIconSize(QSize(icon, icon));
-    m_deleteButton->setStyleSheet(uR"(
-QPushButton { background: transparent; border: none; border-radius: %1px; padding: 0; min-height: 0; }
-QPushButton:pressed { background: rgba(225, 29, 72, 0.25); }
-)"_s.arg(side / 2));
+    setDeleteSize(side, side * 7 / 10);
     const int sound = side * 11 / 20;
     m_icon->setPixmap(Theme::icon(u"add_voice.png"_s).pixmap(QSize(sound, sound)));
     m_icon->setFixedSize(sound, sound);
     const QString name = item.value(RecordsStore::nameKey).toString();
+    setAccessibleName(name);
     m_textLabel->setAccessibleName(name);
     // The row shows the whole name as its tooltip, where the label may have cut it short.
     PlainText::setToolTip(this, name);
@@ -92,14 +69,6 @@ void MyVoiceItemRenderer::fitName()
     const int width
         = m_textLabel->width() > 1 ? m_textLabel->width() : DeviceScreen::resolution().width() / 2;
     m_textLabel->setText(QFontMetrics(m_textLabel->font()).elidedText(name, Qt::ElideRight, width));
-}
-
-void MyVoiceItemRenderer::setMarked(bool marked)
-{
-    if (m_marked == marked)
-        return;
-    m_marked = marked;
-    update();
 }
 
 void MyVoiceItemRenderer::resizeEvent(QResizeEvent *event)
@@ -116,7 +85,7 @@ void MyVoiceItemRenderer::paintEvent(QPaintEvent *)
     // A line between rows, and the mark of a row being deleted.
     painter.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 1));
     painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
-    if (m_marked) {
+    if (isMarked()) {
         const qreal pen = DeviceScreen::scaled(3);
         painter.setPen(QPen(Theme::warm(), pen));
         painter.setBrush(Qt::NoBrush);

@@ -434,10 +434,5 @@ void RecordView::showState()
 
 void RecordView::showMessage(const QString &titleKey, const QString &textKey)
 {
-    auto *message = new OneButtonAlert(this);
-    message->setTitleText(Main::text(titleKey));
-    message->setLabelText(Main::text(textKey));
-    message->setFirstBtnText(u"OK"_s);
-    connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(this, true);
+    OneButtonAlert::tell(this, Main::text(titleKey), Main::text(textKey));
 }

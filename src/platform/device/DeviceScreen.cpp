@@ -61,6 +61,18 @@ int DeviceScreen::scaled(double lengthAt160)
     return int(std::lround(lengthAt160 * applicationDpi() / 160.0));
 }
 
+int DeviceScreen::byDpiClass(int dpiClass, int at160, int at240, int at320)
+{
+    switch (dpiClass) {
+    case 320:
+        return at320;
+    case 240:
+        return at240;
+    default:
+        return at160;
+    }
+}
+
 QString DeviceScreen::osDescription()
 {
     return QSysInfo::prettyProductName();

@@ -23,6 +23,9 @@ public:
 
     // A length given for DPI class 160, at the DPI class of the run, rounded to whole pixels.
     static int scaled(double lengthAt160);
+    // The one of three sizes that belongs to dpiClass: at320 for 320, at240 for 240, at160 for 160
+    // and any other class.
+    static int byDpiClass(int dpiClass, int at160, int at240, int at320);
 
     // The platform's text describing the device's operating system.
     static QString osDescription();

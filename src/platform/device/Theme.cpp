@@ -2,6 +2,7 @@
 
 #include "DeviceScreen.h"
 #include "platform/pictures/PictureLoader.h"
+#include "platform/storage/Storage.h"
 #include "platform/text/FontLibrary.h"
 
 #include <QPixmap>
@@ -59,6 +60,7 @@ QRadioButton::indicator, QCheckBox::indicator {
 QRadioButton::indicator { border-radius: @roundMark@; }
 QCheckBox::indicator { border-radius: @tight@; }
 QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: #14B8A6; border-color: #5EEAD4; }
+QCheckBox::indicator:checked { image: url("@tick@"); }
 QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #475569; }
 )"_s;
     // Lengths are given for DPI class 160 and drawn at the class of the run.
@@ -77,5 +79,7 @@ QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: 
     };
     for (const auto &[token, length] : lengths)
         sheet.replace(QString::fromUtf16(token), QString::number(DeviceScreen::scaled(length)) + u"px"_s);
+    // A ticked box shows its tick, not only its colour.
+    sheet.replace(u"@tick@"_s, Storage::installDir() + u"/icons/check.png"_s);
     return sheet;
 }

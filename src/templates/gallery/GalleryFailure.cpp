@@ -46,3 +46,8 @@ QString GalleryFailure::serverCheckMessage(const LocalizedStrings &strings) cons
 {
     return strings.text(u"ERROR_CON_SERVER"_s) + handlerText();
 }
+
+QString GalleryFailure::publicationMessage(const LocalizedStrings &strings) const
+{
+    return strings.text(u"PUBLISH_ERROR"_s) + handlerText();
+}

@@ -36,6 +36,8 @@ struct GalleryFailure
     QString listMessage(const LocalizedStrings &strings) const;
     // The message of a failed server check, the first step of a publication.
     QString serverCheckMessage(const LocalizedStrings &strings) const;
+    // The message of a publication that failed after the server check.
+    QString publicationMessage(const LocalizedStrings &strings) const;
 
 private:
     // "ioErrorHandler: " or "securityErrorHandler: " and the description.

@@ -6,6 +6,7 @@
 #include "platform/pictures/PictureLoader.h"
 #include "platform/text/PlainText.h"
 #include "shell/Main.h"
+#include "templates/ScreenParts.h"
 #include "templates/store/TemplateHeader.h"
 
 #include <QHBoxLayout>
@@ -27,17 +28,6 @@ PictureCache &previews()
 // Boards are pictures of a landscape screen: the preview's box keeps that shape.
 constexpr double previewAspect = 4.0 / 3.0;
 
-QLabel *rowText(QWidget *parent, const QString &name, const QFont &font, const QString &color)
-{
-    QLabel *label = PlainText::label(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(color));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
 } // namespace
 
 GlobalOpenListItems::GlobalOpenListItems(QWidget *parent) : QWidget(parent)
@@ -52,11 +42,11 @@ GlobalOpenListItems::GlobalOpenListItems(QWidget *parent) : QWidget(parent)
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_name = rowText(this, u"nameLabel"_s, Theme::font(17, true), u"#F8FAFC"_s);
-    m_desc = rowText(this, u"descLabel"_s, Theme::font(13), u"#CBD5E1"_s);
+    m_name = ScreenParts::rowText(this, u"nameLabel"_s, Theme::font(17, true), u"#F8FAFC"_s);
+    m_desc = ScreenParts::rowText(this, u"descLabel"_s, Theme::font(13), u"#CBD5E1"_s);
     m_desc->setWordWrap(true);
     m_desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_date = rowText(this, u"dateLabel"_s, Theme::font(12), u"#5EEAD4"_s);
+    m_date = ScreenParts::rowText(this, u"dateLabel"_s, Theme::font(12), u"#5EEAD4"_s);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(DeviceScreen::scaled(3));
@@ -73,14 +63,7 @@ GlobalOpenListItems::GlobalOpenListItems(QWidget *parent) : QWidget(parent)
 
 int GlobalOpenListItems::pictureHeight(int dpiClass)
 {
-    switch (dpiClass) {
-    case 320:
-        return 300;
-    case 240:
-        return 200;
-    default:
-        return 100;
-    }
+    return DeviceScreen::byDpiClass(dpiClass, 100, 200, 300);
 }
 
 void GlobalOpenListItems::setData(const QVariantMap &item)
@@ -126,14 +109,5 @@ void GlobalOpenListItems::resizeEvent(QResizeEvent *event)
 
 void GlobalOpenListItems::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(card.topLeft(), card.bottomLeft());
-    fill.setColorAt(0, QColor(0x1E, 0x29, 0x3B));
-    fill.setColorAt(1, QColor(0x17, 0x20, 0x33));
-    painter.setPen(QPen(QColor(0x33, 0x41, 0x55), 1));
-    painter.setBrush(fill);
-    const qreal radius = DeviceScreen::scaled(10);
-    painter.drawRoundedRect(card, radius, radius);
+    ScreenParts::paintRowCard(this);
 }

@@ -8,12 +8,14 @@
 #include "platform/popups/PopUpCloseEvent.h"
 #include "shell/Main.h"
 #include "shell/ScreenNames.h"
+#include "templates/ScreenParts.h"
 #include "templates/store/TemplateHeader.h"
 #include "templates/store/TemplateStore.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/OneButtonAlert.h"
 #include "widgets/WaitAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -30,24 +32,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QLabel *caption(QWidget *parent, const QString &textKey)
-{
-    auto *label = new QLabel(Main::text(textKey), parent);
-    label->setFont(Theme::font(14, true));
-    label->setStyleSheet(u"color: #CBD5E1;"_s);
-    return label;
-}
-
-QPushButton *wideButton(QWidget *parent, const QString &name, const QString &textKey)
-{
-    auto *button = new QPushButton(Main::text(textKey), parent);
-    button->setObjectName(name);
-    button->setProperty("role", u"primary"_s);
-    button->setMinimumHeight(DeviceScreen::scaled(48));
-    button->setFont(Theme::font(16, true));
-    return button;
-}
 
 QDate today()
 {
@@ -109,17 +93,18 @@ SaveFieldView::SaveFieldView()
     m_publishBtn->setObjectName(u"publishBtn"_s);
     m_publishBtn->setFont(Theme::font(15));
     m_publishBtn->setStyleSheet(u"color: #F1F5F9;"_s);
-    m_saveBtn = wideButton(form, u"saveBtn"_s, u"TEMPLATE_SAVE"_s);
+    m_saveBtn = WideButton::make(
+        form, u"saveBtn"_s, u"TEMPLATE_SAVE"_s, WideButton::Role::Primary, u"save.png"_s, 26);
     connect(m_saveBtn, &QPushButton::clicked, this, &SaveFieldView::save_clickHandler);
 
     auto *fields = new QVBoxLayout(form);
     const int gap = DeviceScreen::scaled(8);
     fields->setSpacing(gap);
-    fields->addWidget(caption(form, u"TEMPLATE_NAME"_s));
+    fields->addWidget(ScreenParts::caption(form, u"TEMPLATE_NAME"_s));
     fields->addWidget(m_nameMap);
-    fields->addWidget(caption(form, u"TEMPLATE_DESC"_s));
+    fields->addWidget(ScreenParts::caption(form, u"TEMPLATE_DESC"_s));
     fields->addWidget(m_descMap);
-    fields->addWidget(caption(form, u"TEMPLATE_DATE"_s));
+    fields->addWidget(ScreenParts::caption(form, u"TEMPLATE_DATE"_s));
     auto *date = new QHBoxLayout;
     date->addWidget(m_dt, 1);
     date->addWidget(m_dateText, 1);
@@ -138,7 +123,8 @@ SaveFieldView::SaveFieldView()
     m_oldLabel->setAlignment(Qt::AlignCenter);
     m_oldLabel->setFont(Theme::font(17, true));
     m_oldLabel->setStyleSheet(u"color: #F8FAFC;"_s);
-    m_returnBtn = wideButton(old, u"returnBtn"_s, u"TEMPLATE_BACK_TO_BOARD"_s);
+    m_returnBtn = WideButton::make(
+        old, u"returnBtn"_s, u"TEMPLATE_BACK_TO_BOARD"_s, WideButton::Role::Primary, u"back.png"_s, 26);
     connect(m_returnBtn, &QPushButton::clicked, this, &SaveFieldView::save_clickHandler);
     auto *oldColumn = new QVBoxLayout(old);
     oldColumn->setSpacing(DeviceScreen::scaled(18));
@@ -260,11 +246,7 @@ void SaveFieldView::overwrite()
 
 void SaveFieldView::showMessage(const QString &titleKey, const QString &textKey)
 {
-    m_message->setTitleText(Main::text(titleKey));
-    m_message->setLabelText(Main::text(textKey));
-    m_message->setFirstBtnText(u"OK"_s);
-    if (!m_message->isOpen())
-        m_message->open(this, true);
+    ScreenParts::tell(m_message, this, Main::text(titleKey), Main::text(textKey));
 }
 
 void SaveFieldView::openWait()

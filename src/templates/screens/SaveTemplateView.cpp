@@ -10,6 +10,7 @@
 #include "shell/Main.h"
 #include "shell/SavedBoardPicture.h"
 #include "shell/ScreenNames.h"
+#include "templates/ScreenParts.h"
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/ImageButton.h"
@@ -23,16 +24,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-ImageButton *pictureButton(QWidget *parent, const QString &name, const QString &icon, const QString &labelKey)
-{
-    auto *button = new ImageButton(parent);
-    button->setObjectName(name);
-    button->setSource(u"icons/"_s + icon);
-    button->setLabelText(Main::text(labelKey));
-    button->setFixedSize(button->sizeHint());
-    return button;
-}
 
 QPushButton *templateButton(QWidget *parent, const QString &name, const QString &textKey, const QString &role)
 {
@@ -77,8 +68,8 @@ SaveTemplateView::SaveTemplateView()
     connect(m_newBtn, &QPushButton::clicked, this, [this] { openForm(false); });
     connect(m_oldBtn, &QPushButton::clicked, this, [this] { openForm(true); });
 
-    m_rateBtn = pictureButton(this, u"rateBtn"_s, u"rate.png"_s, u"TEMPLATE_RATE"_s);
-    m_shareBtn = pictureButton(this, u"shareBtn"_s, u"share.png"_s, u"TEMPLATE_SHARE"_s);
+    m_rateBtn = ScreenParts::pictureButton(this, u"rateBtn"_s, u"rate.png"_s, u"TEMPLATE_RATE"_s);
+    m_shareBtn = ScreenParts::pictureButton(this, u"shareBtn"_s, u"share.png"_s, u"TEMPLATE_SHARE"_s);
     connect(m_rateBtn, &ImageButton::clicked, this, [] {
         Main *app = Main::instance();
         app->device().openUrl(app->isIosEdition() ? app->APP_URL : ExitView::rateAddress(app->APP_ID));

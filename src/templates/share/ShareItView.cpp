@@ -13,9 +13,9 @@
 #include "widgets/ImageButton.h"
 #include "widgets/MyBorderSkin.h"
 #include "widgets/OneButtonAlert.h"
+#include "widgets/WideButton.h"
 
 #include <QBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,14 +106,8 @@ ShareItView::ShareItView()
     connect(m_urlText, &QLineEdit::returnPressed, this, &ShareItView::sendEmail_clickHandler);
     controls->addWidget(m_urlText);
 
-    m_send = new QPushButton(Main::text(u"SHARE_SEND"_s), content);
-    m_send->setObjectName(u"sendEmailBtn"_s);
-    m_send->setProperty("role", u"primary"_s);
-    m_send->setIcon(Theme::icon(u"email.png"_s));
-    const int icon = DeviceScreen::scaled(28);
-    m_send->setIconSize(QSize(icon, icon));
-    m_send->setMinimumHeight(DeviceScreen::scaled(46));
-    m_send->setFont(Theme::font(16, true));
+    m_send = WideButton::make(
+        content, u"sendEmailBtn"_s, u"SHARE_SEND"_s, WideButton::Role::Primary, u"email.png"_s, 28);
     connect(m_send, &QPushButton::clicked, this, &ShareItView::sendEmail_clickHandler);
     controls->addWidget(m_send);
 

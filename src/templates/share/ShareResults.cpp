@@ -3,7 +3,6 @@
 #include "ShareItView.h"
 #include "platform/navigation/View.h"
 #include "platform/navigation/ViewNavigator.h"
-#include "platform/popups/PopUpCloseEvent.h"
 #include "shell/Main.h"
 #include "widgets/OneButtonAlert.h"
 
@@ -73,10 +72,5 @@ void ShareResults::tell(const QString &titleKey, const QString &textKey)
         share->showMessage(Main::text(titleKey), Main::text(textKey));
         return;
     }
-    auto *message = new OneButtonAlert(front);
-    message->setTitleText(Main::text(titleKey));
-    message->setLabelText(Main::text(textKey));
-    message->setFirstBtnText(u"OK"_s);
-    connect(message, &PopUpContainer::closed, message, &QObject::deleteLater);
-    message->open(front, true);
+    OneButtonAlert::tell(front, Main::text(titleKey), Main::text(textKey));
 }
