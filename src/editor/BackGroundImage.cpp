@@ -14,6 +14,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/MyBorderSkin.h"
+#include "widgets/OneButtonAlert.h"
 #include "widgets/ScrollingList.h"
 
 #include <QEvent>
@@ -168,9 +169,10 @@ void BackGroundImage::pictureChosen(const QString &source)
     m_saving = true;
     Main::instance()->options().setBackgroundPicture(source, this, [this](bool ok) {
         m_saving = false;
-        // A failed update shows nothing and leaves the screen open.
         if (ok && isActive())
             navigator()->pushView(ScreenNames::transformView, QVariantMap());
+        else if (!ok)
+            saveFailed();
     });
 }
 
@@ -184,5 +186,16 @@ void BackGroundImage::colorSaved()
             m_saving = false;
             if (ok && isActive())
                 navigator()->pushView(ScreenNames::transformView);
+            else if (!ok)
+                saveFailed();
         });
+}
+
+// A failed update leaves the screen open; the board keeps the new background for this run only, and
+// the user learns so.
+void BackGroundImage::saveFailed()
+{
+    if (!isActive())
+        return;
+    OneButtonAlert::tell(this, Main::text(u"ERROR"_s), Main::text(u"BG_SAVE_ERROR"_s));
 }

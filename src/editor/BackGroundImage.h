@@ -44,6 +44,7 @@ private:
     void drawAhead();
     void pictureChosen(const QString &source);
     void colorSaved();
+    void saveFailed();
 
     bool m_saving = false;
     BackButton *m_backBtn = nullptr;

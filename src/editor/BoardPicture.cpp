@@ -40,15 +40,16 @@ QByteArray BoardPicture::encode(const QImage &picture)
     return JpegEncoder::encode(picture, 85, qMin(bands, qMax(1, QThread::idealThreadCount())));
 }
 
-std::optional<QVariantMap> BoardPicture::save(
-    const QImage &picture, const QByteArray &file, DeviceServices *gallery)
+std::optional<QVariantMap> BoardPicture::save(const QImage &picture, const QByteArray &file,
+    DeviceServices *gallery, QObject *receiver, const std::function<void(bool added)> &addedToGallery)
 {
     if (file.isEmpty())
         return std::nullopt;
     const QString fileName = UniqueId::fresh() + u".jpg"_s;
     std::promise<bool> written;
     if (gallery)
-        gallery->addToGallery(picture, fileName, file, written.get_future().share());
+        gallery->addToGallery(
+            picture, fileName, file, written.get_future().share(), receiver, addedToGallery);
     const std::optional<QVariantMap> saved = write(file, fileName);
     written.set_value(saved.has_value());
     return saved;

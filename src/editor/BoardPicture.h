@@ -4,10 +4,12 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class DeviceServices;
 class QGraphicsScene;
+class QObject;
 
 // The board as a picture: the design area drawn into a bitmap, and the file it is saved as.
 class BoardPicture final
@@ -26,10 +28,12 @@ public:
     // Writes file, picture's JPEG from encode(), to "boards/" + a fresh identifier + ".jpg" in the
     // private storage (the folder is made when missing). With a gallery, the picture is added to
     // it as well, from the same bytes and while the board's file is written; that copy stays only
-    // when the board's file could be written. The record the after-save screen is opened with
+    // when the board's file could be written, and addedToGallery learns (while receiver lives) when
+    // that copy could not be added after all. The record the after-save screen is opened with
     // (fileName, url, nativePath), or nullopt when there is no file or it could not be written.
-    static std::optional<QVariantMap> save(
-        const QImage &picture, const QByteArray &file, DeviceServices *gallery = nullptr);
+    static std::optional<QVariantMap> save(const QImage &picture, const QByteArray &file,
+        DeviceServices *gallery = nullptr, QObject *receiver = nullptr,
+        const std::function<void(bool added)> &addedToGallery = {});
 
 private:
     static std::optional<QVariantMap> write(const QByteArray &file, const QString &fileName);

@@ -15,6 +15,7 @@
 #include "widgets/BackButton.h"
 #include "widgets/HelpButton.h"
 #include "widgets/MyBorderSkin.h"
+#include "widgets/OneButtonAlert.h"
 #include "widgets/WideButton.h"
 
 #include <QBoxLayout>
@@ -368,9 +369,14 @@ void FontView::save()
     m_saving = true;
     Main::instance()->ownTexts().add(TextStyleRecord::text(m_record), this, [this](bool ok) {
         m_saving = false;
-        // A failed insert keeps the screen as it is; the record does not go on to the editor.
-        if (!ok || !isActive())
+        if (!isActive())
             return;
+        if (!ok) {
+            // A failed insert keeps the screen as it is, so the text can be saved again; the record
+            // does not go on to the editor.
+            OneButtonAlert::tell(this, Main::text(u"ERROR"_s), Main::text(u"FONT_SAVE_ERROR"_s));
+            return;
+        }
         navigator()->pushView(ScreenNames::transformView, m_record);
     });
 }

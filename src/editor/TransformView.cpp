@@ -804,8 +804,14 @@ void TransformView::timerTick()
     const QByteArray file = BoardPicture::encode(picture);
     Main *app = Main::instance();
     const bool toGallery = app->device().canAddToGallery();
+    ViewNavigator *stack = navigator();
+    // The gallery's copy is written beside the board's file and may fail later, on a disk of its
+    // own; the user then learns it over whichever screen is on top.
     const std::optional<QVariantMap> saved
-        = BoardPicture::save(picture, file, toGallery ? &app->device() : nullptr);
+        = BoardPicture::save(picture, file, toGallery ? &app->device() : nullptr, stack, [stack](bool added) {
+              if (!added)
+                  showMessage(stack->activeView(), u"ALERT"_s, u"SAVE_BOARD_ERROR"_s);
+          });
     for (BoardElement *voice : std::as_const(voices))
         voice->show();
     if (m_wait) {

@@ -25,7 +25,7 @@ public:
         m_player->setAudioOutput(new QAudioOutput(m_player));
         connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
             [this, ended, failed](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia)
+                if (status == QMediaPlayer::EndOfMedia && !startAgainAfterAFalseEnd())
                     finish(ended);
                 else if (status == QMediaPlayer::InvalidMedia)
                     finish(failed);
@@ -42,6 +42,28 @@ public:
     }
 
 private:
+    // Qt's GStreamer player seeks while it loads a file, up to the file's length as it knows it at
+    // that moment. When the decoder is already linked but the length is not yet known, the seek cuts
+    // the sound to nothing, and the player reports its end at once, at position 0 of a length it knows
+    // by then; the threads race that way more often on a busy machine. Such a sound has not been
+    // played: it starts again, now that its length is known. Only once, so that no sound can start
+    // over and over.
+    bool startAgainAfterAFalseEnd()
+    {
+        if (m_startedAgain || m_player->position() > 0 || m_player->duration() <= 0)
+            return false;
+        m_startedAgain = true;
+        // Not from within the player's own report of the end.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_done)
+                    m_player->play();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
     void finish(const SoundSystem::Handler &handler)
     {
         if (m_done)
@@ -52,6 +74,7 @@ private:
 
     QMediaPlayer *m_player;
     bool m_done = false;
+    bool m_startedAgain = false;
 };
 
 QAudioFormat samplesFormat(int rate, int channels)

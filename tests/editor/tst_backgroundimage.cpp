@@ -11,7 +11,9 @@
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
 #include "widgets/BackButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -143,13 +145,13 @@ private slots:
         QCOMPARE(after.bgimage, before.bgimage);
     }
 
-    void aFailedUpdateShowsNothingAndStays_data()
+    void aFailedUpdateIsToldAndTheScreenStays_data()
     {
         QTest::addColumn<bool>("picture");
         QTest::newRow("picture") << true;
         QTest::newRow("colour") << false;
     }
-    void aFailedUpdateShowsNothingAndStays()
+    void aFailedUpdateIsToldAndTheScreenStays()
     {
         QFETCH(bool, picture);
         start();
@@ -161,10 +163,15 @@ private slots:
             TestSupport::pickColour(view->bgColorPicker(), u"00ff00"_s);
             TestSupport::tap(view->saveColorButton());
         }
-        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
-        QTest::qWait(20);
+        OneButtonAlert *message = nullptr;
+        QTRY_VERIFY((message = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen())));
+        QCOMPARE(message->titleText(), Main::text(u"ERROR"_s));
+        QCOMPARE(message->labelText(), Main::text(u"BG_SAVE_ERROR"_s));
+        QCOMPARE(PopUpContainer::openPopUps().size(), 1);
         QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"BackGroundImage"_s }));
-        QVERIFY(PopUpContainer::openPopUps().isEmpty());
+        TestSupport::tap(message->panelBox());
+        QTRY_VERIFY(PopUpContainer::openPopUps().isEmpty());
+        QCOMPARE(m_fixture->top(), view);
         // The members changed before the update was tried; the editor will show them in this run.
         if (picture) {
             QCOMPARE(m_fixture->app().options().row().bgImage, u"en/bg/2.jpg"_s);

@@ -10,7 +10,9 @@
 #include "shell/MainWindow.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/AlertPanel.h"
 #include "widgets/BackButton.h"
+#include "widgets/OneButtonAlert.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -383,19 +385,24 @@ private slots:
         QCOMPARE(texts.at(before + 1).toString(), u"I attract abundance"_s);
     }
 
-    void aFailedInsertKeepsTheScreen()
+    void aFailedInsertIsToldAndKeepsTheScreen()
     {
         start();
         FontView *view = open(newRecord(u"Calm"_s));
         QVERIFY(m_fixture->execute(u"DROP TABLE myaffirm"_s));
         const QVariantMap before = view->record();
         TestSupport::tap(view->saveButton());
-        QTRY_VERIFY(!m_fixture->app().conn->isRunning());
-        QTest::qWait(20);
+        OneButtonAlert *message = nullptr;
+        QTRY_VERIFY((message = qobject_cast<OneButtonAlert *>(PopUpContainer::topOpen())));
+        QCOMPARE(message->titleText(), Main::text(u"ERROR"_s));
+        QCOMPARE(message->labelText(), Main::text(u"FONT_SAVE_ERROR"_s));
+        QCOMPARE(PopUpContainer::openPopUps().size(), 1);
         QCOMPARE(m_fixture->top(), view);
         QCOMPARE(m_fixture->navigator()->viewNames(), (QStringList { u"FirstView"_s, u"FontView"_s }));
         QCOMPARE(view->record().value(u"fontValue"_s), before.value(u"fontValue"_s));
-        QVERIFY(PopUpContainer::openPopUps().isEmpty());
+        TestSupport::tap(message->panelBox());
+        QTRY_VERIFY(PopUpContainer::openPopUps().isEmpty());
+        QCOMPARE(m_fixture->top(), view);
     }
 
     void screens_data() { TestSupport::addDpiClassRows(240); }

@@ -202,10 +202,11 @@ private slots:
         QCOMPARE(table(), QStringList { u"Other"_s });
     }
 
-    void aFailedDeleteStaysPending()
+    void aFailedDeleteStaysPendingAndKeepsTheFile()
     {
         start();
         m_fixture->standInForEditor();
+        const QString file = writeRecord(u"a.mp3"_s);
         insert(u"a"_s, u"records/a.mp3"_s);
         QVERIFY(m_fixture->executeOnUser(
             u"CREATE TRIGGER keep BEFORE DELETE ON records BEGIN SELECT RAISE(ABORT, 'kept'); END"_s));
@@ -217,6 +218,8 @@ private slots:
         QVERIFY(view->deletedRaw());
         QCOMPARE(view->recordsList()->count(), 0);
         QCOMPARE(table(), QStringList { u"a"_s });
+        // The record that stays still plays.
+        QVERIFY(QFile::exists(file));
         // Shown again, the list has its row back; the delete still pending, a tap opens nothing.
         m_fixture->navigator()->pushView(u"InfornationView1"_s, QVariantMap { { u"page"_s, 1 } });
         m_fixture->navigator()->popView();

@@ -37,7 +37,14 @@ AppFixture::AppFixture()
 
 AppFixture::~AppFixture()
 {
+    close();
+}
+
+void AppFixture::close()
+{
     m_app.reset();
+    m_device = nullptr;
+    m_share = nullptr;
     QSqlDatabase::removeDatabase(checkConnection());
     QSqlDatabase::removeDatabase(checkUserConnection());
 }

@@ -28,6 +28,9 @@ public:
     // Starts an app on settings and waits for its main menu; an app started before is closed first
     // and the new one finds the storage as the old one left it.
     bool start(const Settings &settings = TestSupport::testSettings());
+    // Closes the started app as a user leaving it would, with the test's own connections to its
+    // databases; the storage stays as the app left it.
+    void close();
 
     // The started app and what it asked of the device.
     Main &app() const { return *m_app; }

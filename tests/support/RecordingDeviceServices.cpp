@@ -8,10 +8,28 @@ bool RecordingDeviceServices::openUrl(const QString &url)
     return true;
 }
 
-void RecordingDeviceServices::addToGallery(
-    const QImage &, const QString &fileName, const QByteArray &file, std::shared_future<bool> kept)
+void RecordingDeviceServices::addToGallery(const QImage &picture, const QString &fileName,
+    const QByteArray &file, std::shared_future<bool> kept, QObject *receiver, GalleryOutcome added)
 {
-    m_added.append(Added { fileName, file, std::move(kept) });
+    m_added.append(Added { fileName, file, kept });
+    if (desktopGallery) {
+        DeviceServices::addToGallery(picture, fileName, file, kept, receiver, std::move(added));
+        return;
+    }
+    if (!added)
+        return;
+    // Told once the caller has said whether it stays, as the desktop's gallery tells it.
+    QMetaObject::invokeMethod(
+        this,
+        [receiver = QPointer<QObject>(receiver), added, kept] {
+            try {
+                if (receiver && (!kept.valid() || kept.get()))
+                    added(true);
+            } catch (const std::future_error &) {
+                // Nobody said it stays.
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // An addition stays unless its caller said otherwise, as the desktop's gallery keeps it.

@@ -18,7 +18,7 @@ public:
     void exitApplication() override;
     bool canAddToGallery() const override { return galleryAvailable; }
     void addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file,
-        std::shared_future<bool> kept) override;
+        std::shared_future<bool> kept, QObject *receiver, GalleryOutcome added) override;
     bool offersGalleryPicker() const override { return galleryPickerOffered; }
     void pickFromGallery(
         QWidget *owner, const QString &title, QObject *receiver, PathHandler picked) override;
@@ -43,6 +43,9 @@ public:
     QStringList openedUrls;
     int exitRequests = 0;
     bool galleryAvailable = true;
+    // Besides being recorded, what is added goes to the desktop's gallery (the Pictures folder), as
+    // on a desktop; otherwise every addition that stays counts as added.
+    bool desktopGallery = false;
     // What was added to the gallery and stays there, in order: the picture's name and its file.
     QStringList galleryNames() const;
     QList<QByteArray> galleryFiles() const;

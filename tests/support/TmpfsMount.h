@@ -20,8 +20,17 @@ public:
     QString path() const { return m_path; }
     // The bytes that can still be written on it.
     qint64 freeBytes() const;
+    // Writes the file name at its root, so large that no more than leftBytes can still be written
+    // (less than a page: then not one more byte can go to a new place); false with the reason in
+    // error when that could not be done.
+    bool fill(const QString &name, qint64 leftBytes, QString *error) const;
 
     static bool runningAsRoot();
+    // Gives this process mounts of its own, seen by no other process and gone with it, so that a
+    // test that stops halfway (even by a crash) leaves nothing mounted on the machine. Call it before
+    // any thread starts: threads started earlier keep seeing the machine's mounts. False with the
+    // reason in error when the system refuses.
+    static bool usePrivateMounts(QString *error);
 
 private:
     QString m_path;

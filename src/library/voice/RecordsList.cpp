@@ -59,13 +59,16 @@ QList<QVariantMap> RecordsList::rows() const
 }
 
 // Only a file of the records folder goes with its row: a row that names any other file, of the
-// storage or outside it, never has that file deleted.
+// storage or outside it, never has that file deleted. The file goes once the row is gone, so that a
+// delete the database refuses (on a full disk, for one) leaves a record that still plays.
 void RecordsList::removeRow(const QVariantMap &row, const Done &done)
 {
     const std::optional<QString> file = VoiceRecordName::filePath(row.value(RecordsStore::urlKey).toString());
-    if (file && QFileInfo(*file).isFile())
-        QFile::remove(*file);
-    Main::instance()->records().remove(row.value(RecordsStore::idKey), this, done);
+    Main::instance()->records().remove(row.value(RecordsStore::idKey), this, [file, done](bool ok) {
+        if (ok && file && QFileInfo(*file).isFile())
+            QFile::remove(*file);
+        done(ok);
+    });
 }
 
 QWidget *RecordsList::rowWidget(const QVariantMap &row)

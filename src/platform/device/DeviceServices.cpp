@@ -76,23 +76,34 @@ bool DeviceServices::canAddToGallery() const
     return QFileInfo(folder).isWritable();
 }
 
-void DeviceServices::addToGallery(
-    const QImage &picture, const QString &fileName, const QByteArray &file, std::shared_future<bool> kept)
+void DeviceServices::addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file,
+    std::shared_future<bool> kept, QObject *receiver, GalleryOutcome added)
 {
     const QString target = galleryFolder() + u'/' + fileName;
+    const auto tell = [receiver = QPointer<QObject>(receiver), added](bool ok) {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!added || !app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [receiver, added, ok] {
+                if (receiver)
+                    added(ok);
+            },
+            Qt::QueuedConnection);
+    };
     // Writing takes a while and nobody waits for it. A copy is whole or not there at all, as every
     // file the app writes; it is synced while the caller decides whether it stays.
-    QThreadPool::globalInstance()->start([picture, file, target, kept] {
+    QThreadPool::globalInstance()->start([picture, file, target, kept, tell] {
         QByteArray bytes = file;
         if (bytes.isEmpty()) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             if (picture.isNull() || !picture.save(&buffer, "JPEG", 90))
-                return;
+                bytes.clear();
         }
         FileWriter writer(target);
-        if (!writer.write(bytes) || !writer.sync())
-            return;
+        const bool written = !bytes.isEmpty() && writer.write(bytes) && writer.sync();
         try {
             if (kept.valid() && !kept.get())
                 return;
@@ -100,7 +111,7 @@ void DeviceServices::addToGallery(
             // Nobody said it stays.
             return;
         }
-        writer.commit();
+        tell(written && writer.commit());
     });
 }
 

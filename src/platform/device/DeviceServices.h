@@ -41,12 +41,16 @@ public:
     // Whether pictures can be added to the device's gallery (on a desktop: the user's Pictures folder
     // can be written).
     virtual bool canAddToGallery() const;
-    // Adds picture to the gallery under fileName; the outcome is not reported. file, when given, is
-    // the picture encoded already as its file, which the desktop's gallery writes as it is rather
-    // than encoding the picture again. kept, when given, says whether the picture is to stay: the
-    // desktop's gallery writes it meanwhile, and puts it in place only once kept says so.
+    // Whether a picture that was to stay is in the gallery now.
+    using GalleryOutcome = std::function<void(bool added)>;
+    // Adds picture to the gallery under fileName. file, when given, is the picture encoded already as
+    // its file, which the desktop's gallery writes as it is rather than encoding the picture again.
+    // kept, when given, says whether the picture is to stay: the desktop's gallery writes it
+    // meanwhile, and puts it in place only once kept says so. added, when given, learns on the
+    // interface thread, while receiver lives, whether a picture that was to stay could be added
+    // (a full disk, for one, keeps it out); nothing is told of a picture that was not to stay.
     virtual void addToGallery(const QImage &picture, const QString &fileName, const QByteArray &file = {},
-        std::shared_future<bool> kept = {});
+        std::shared_future<bool> kept = {}, QObject *receiver = nullptr, GalleryOutcome added = {});
     // A microphone to record a take with, owned by parent: the device's default microphone.
     virtual Microphone *makeMicrophone(QObject *parent);
 
