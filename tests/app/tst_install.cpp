@@ -74,7 +74,8 @@ private slots:
         // The app's library, which the executable loads, and the modules the app loads when it first
         // plays a sound or sends a request.
         QCOMPARE(QDir(m_prefix + u"/lib/quentaro"_s).entryList(QDir::Files),
-            QStringList({ u"libquentaro_main.so"_s, u"libquentaro_network.so"_s, u"libquentaro_sound.so"_s }));
+            QStringList(
+                { u"libquentaro_main.so"_s, u"libquentaro_network.so"_s, u"libquentaro_sound.so"_s }));
         QCOMPARE(QDir(m_prefix + u"/share"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({ u"applications"_s, u"icons"_s, u"quentaro"_s }));
         // The install folder holds what the build made, file for file.
