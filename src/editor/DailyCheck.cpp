@@ -83,6 +83,16 @@ QUrl DailyCheck::requestUrl(const QString &assetsUrl, const QString &localeDir)
     return QUrl(assetsUrl + u"/getnewsymbol.php?lang="_s + localeDir);
 }
 
+std::optional<DailyCheck::Offer> DailyCheck::readOffer(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject offer = document.object();
+    return Offer { offerText(offer, u"title"_s), offerText(offer, u"atlas"_s), offerText(offer, u"desc"_s) };
+}
+
 void DailyCheck::startTimerTick()
 {
     const QString stamp = stampText(m_clock.nowMs());
@@ -111,16 +121,14 @@ void DailyCheck::getSymbolResult(const HttpReply &reply, const QString &stamp)
         emit finished(false);
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    const std::optional<Offer> offer = readOffer(reply.body);
+    if (!offer) {
         emit finished(false);
         return;
     }
-    const QJsonObject offer = document.object();
-    app->startTitle = offerText(offer, u"title"_s);
-    app->startImage = offerText(offer, u"atlas"_s);
-    app->startDesc = offerText(offer, u"desc"_s);
+    app->startTitle = offer->title;
+    app->startImage = offer->image;
+    app->startDesc = offer->desc;
     if (ViewNavigator *navigator = app->navigator())
         navigator->pushView(ScreenNames::startView);
     app->options().setLastVisit(stamp);

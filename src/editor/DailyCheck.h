@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -43,6 +44,17 @@ public:
     // last offer counts as 0). A stamp below the last offer, after the clock went back, is not due.
     static bool isDue(const QString &stamp, const std::optional<QString> &lastVisit);
     static QUrl requestUrl(const QString &assetsUrl, const QString &localeDir);
+
+    // The daily new symbol as the service's reply gives it: title, picture address, description.
+    struct Offer
+    {
+        QString title;
+        QString image;
+        QString desc;
+    };
+    // The offer in a reply: the texts of its keys "title", "atlas" and "desc" (numbers and Booleans
+    // as text, anything else as ""); nullopt unless the reply is a JSON object.
+    static std::optional<Offer> readOffer(const QByteArray &body);
 
 signals:
     // The request for an offer has been sent.

@@ -34,21 +34,28 @@ void waitForSystemFonts()
     pthread_mutex_unlock(&g_fontsJoin);
 }
 
-// The app library beside the executable (the build tree), else where it is installed.
-void findAppLibrary(char *path, std::size_t size)
+// The app library beside the executable (the build tree), else in the module folder of the
+// executable's own prefix (QUENTARO_INSTALLED_LIBRARY_DIR, relative to the executable's folder), so
+// that an install under any prefix loads its own library. False when the executable's own path is
+// not to be had or the path does not fit.
+bool findAppLibrary(char *path, std::size_t size)
 {
     const char name[] = "libquentaro_main.so";
-    const ssize_t length = ::readlink("/proc/self/exe", path, size - 1);
-    if (length > 0) {
-        path[length] = '\0';
-        if (char *slash = std::strrchr(path, '/');
-            slash && std::size_t(slash + 1 - path) + sizeof name <= size) {
-            std::memcpy(slash + 1, name, sizeof name);
-            if (::access(path, R_OK) == 0)
-                return;
-        }
-    }
-    std::snprintf(path, size, "%s/%s", QUENTARO_INSTALLED_LIBRARY_DIR, name);
+    char folder[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", folder, sizeof folder - 1);
+    if (length <= 0)
+        return false;
+    folder[length] = '\0';
+    char *slash = std::strrchr(folder, '/');
+    if (!slash)
+        return false;
+    *slash = '\0';
+    const auto fits = [size](int written) { return written > 0 && std::size_t(written) < size; };
+    if (!fits(std::snprintf(path, size, "%s/%s", folder, name)))
+        return false;
+    if (::access(path, R_OK) == 0)
+        return true;
+    return fits(std::snprintf(path, size, "%s/%s/%s", folder, QUENTARO_INSTALLED_LIBRARY_DIR, name));
 }
 
 } // namespace
@@ -61,13 +68,14 @@ int main(int argc, char *argv[])
         if (void *initialise = ::dlsym(fontconfig, "FcInit"))
             g_fontsLoading = pthread_create(&g_fonts, nullptr, loadSystemFonts, initialise) == 0;
     }
-    char library[4096];
-    findAppLibrary(library, sizeof library);
-    void *app = ::dlopen(library, RTLD_LAZY | RTLD_LOCAL);
+    char library[4096] = "libquentaro_main.so";
+    void *app = findAppLibrary(library, sizeof library) ? ::dlopen(library, RTLD_LAZY | RTLD_LOCAL) : nullptr;
     using Entry = int (*)(int, char **, void (*)());
     const auto run = app ? reinterpret_cast<Entry>(::dlsym(app, "quentaro_main")) : nullptr;
     if (!run) {
-        std::fprintf(stderr, "quentaro: cannot load the app from %s: %s\n", library, ::dlerror());
+        const char *problem = ::dlerror();
+        std::fprintf(stderr, "quentaro: cannot load the app from %s: %s\n", library,
+            problem ? problem : "the executable's own folder is not known");
         waitForSystemFonts();
         return 2;
     }

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,6 +102,31 @@ private slots:
         QCOMPARE(ColorText::read(text), read);
         QCOMPARE(ColorText::readHex(text), readHex);
         QCOMPARE(ColorText::fromHexDigits(text), fromDigits);
+    }
+
+    // Stored boards give colours as numbers of any size: each is cut toward zero and keeps its lowest
+    // 24 bits, as a text's digits do, and what is no finite number is black.
+    void readingColourNumbers_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<uint>("color");
+        QTest::newRow("whole") << QVariant(255.0) << 255u;
+        QTest::newRow("a fraction is cut") << QVariant(16711680.9) << 0xFF0000u;
+        QTest::newRow("minus one is white") << QVariant(-1.0) << 0xFFFFFFu;
+        QTest::newRow("a whole number of int64") << QVariant(qlonglong(0x1000000FF)) << 0xFFu;
+        QTest::newRow("past 64 bits") << QVariant(1e20) << 0x100000u;
+        QTest::newRow("largest finite") << QVariant(std::numeric_limits<double>::max()) << 0u;
+        QTest::newRow("past 64 bits, negative") << QVariant(-1e20) << 0xF00000u;
+        QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << 0u;
+        QTest::newRow("minus infinity") << QVariant(-std::numeric_limits<double>::infinity()) << 0u;
+        QTest::newRow("not a number") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 0u;
+        QTest::newRow("a text in a variant") << QVariant(u"0x00ff00"_s) << 0x00FF00u;
+    }
+    void readingColourNumbers()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(uint, color);
+        QCOMPARE(ColorText::read(value), color);
     }
 
     void thePaletteHoldsEveryWebSafeColourAndAGreyRamp()

@@ -280,7 +280,8 @@ private slots:
         hostile.claimedLength = claimedLength;
         // Hostile answers until the first check has failed, a good offer after it. The network
         // stack may send a request again on a fresh connection when the server cut the first one
-        // off, so what is counted is the asking after the failure, not every request.
+        // off, and on a busy machine that copy can reach the server only after the failure, so what
+        // is checked is that the check asks again after it, not how many requests arrive.
         auto hostileMode = std::make_shared<bool>(true);
         auto askedAfter = std::make_shared<int>(0);
         m_server->route(
@@ -305,7 +306,7 @@ private slots:
 
         *hostileMode = false;
         QVERIFY(runCheck(check));
-        QCOMPARE(*askedAfter, 1);
+        QVERIFY(*askedAfter >= 1);
         QCOMPARE(m_fixture->topName(), u"StartView"_s);
         QCOMPARE(m_fixture->app().startTitle, u"Sunrise"_s);
     }

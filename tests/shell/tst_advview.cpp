@@ -9,6 +9,7 @@
 #include "shell/otherapps/OtherAppsFeed.h"
 #include "support/AppFixture.h"
 #include "support/FakeHttpServer.h"
+#include "support/FeedXml.h"
 #include "support/TestSupport.h"
 #include "widgets/BackButton.h"
 
@@ -29,23 +30,8 @@ namespace {
 
 using Delivery = FakeHttpResponse::Delivery;
 
-struct FeedRow
-{
-    QByteArray id;
-    QByteArray name;
-    QByteArray url;
-};
-
-// A feed as the maker's server sends it, one row per app.
-QByteArray feed(const QList<FeedRow> &rows)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<apps>\n";
-    for (const FeedRow &row : rows) {
-        xml += "  <row><id>" + row.id + "</id><name>" + row.name + "</name><desc>About " + row.name
-            + "</desc><icon>" + row.id + ".png</icon><url>" + row.url + "</url></row>\n";
-    }
-    return xml + "</apps>\n";
-}
+using FeedRow = FeedXml::Row;
+using FeedXml::feed;
 
 QByteArray iconBytes()
 {

@@ -299,6 +299,9 @@ private slots:
         QTest::newRow("script") << u"javascript:alert(1)"_s << QString();
         QTest::newRow("no host") << u"http:///x.jpg"_s << QString();
         QTest::newRow("relative") << u"uploads/1.jpg"_s << QString();
+        // The address as it is loaded, which it would not be with the blanks of a laid-out reply.
+        QTest::newRow("blanks around")
+            << u"\n    http://gallery.example.org/b/1.jpg \n"_s << u"http://gallery.example.org/b/1.jpg"_s;
     }
     void onlyWebAddressesAreKeptForBoardPictures()
     {
@@ -383,6 +386,8 @@ private slots:
 
         QCOMPARE(GalleryReplies::readBoardPicture("base=gallery.example.org%2Fb%2F&filename=F00.jpg"),
             std::optional<QString>(u"http://gallery.example.org/b/F00.jpg"_s));
+        QCOMPARE(GalleryReplies::readBoardPicture("base=+gallery.example.org%2Fb%2F&filename=F00.jpg%0A+"),
+            std::optional<QString>(u"http://gallery.example.org/b/F00.jpg"_s));
         QVERIFY(!GalleryReplies::readBoardPicture("base=gallery.example.org%2Fb%2F"));
         QVERIFY(!GalleryReplies::readBoardPicture("filename=F00.jpg"));
         QVERIFY(!GalleryReplies::readBoardPicture("base=%2Fb%2F&filename=F00.jpg"));
@@ -416,6 +421,8 @@ private slots:
         QTest::newRow("negative") << u"-480"_s << u"800"_s << 480.0 << 800.0 << false << 0.0 << 0.0;
         QTest::newRow("not a number") << u"wide"_s << u"800"_s << 480.0 << 800.0 << false << 0.0 << 0.0;
         QTest::newRow("infinite") << u"inf"_s << u"800"_s << 480.0 << 800.0 << false << 0.0 << 0.0;
+        QTest::newRow("so narrow that the factor is infinite")
+            << u"1e-320"_s << u"800"_s << 480.0 << 800.0 << false << 0.0 << 0.0;
     }
     void boardsScaleToTheReadersStage()
     {
@@ -524,13 +531,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("x not a number") << u"xpos"_s << u"left"_s << false;
-        QTest::newRow("y missing") << u"ypos"_s << QString() << true;
-        QTest::newRow("width infinite") << u"width"_s << u"inf"_s << true;
-        QTest::newRow("height not a number") << u"height"_s << u"nan"_s << false;
-        QTest::newRow("rotation missing") << u"rotation"_s << QString() << true;
-        QTest::newRow("depth not a number") << u"depth"_s << u"top"_s << false;
-        QTest::newRow("a text's font size missing") << u"fontSize"_s << QString() << false;
+        QTest::addColumn<double>("factor");
+        QTest::newRow("x not a number") << u"xpos"_s << u"left"_s << false << 1.0;
+        QTest::newRow("y missing") << u"ypos"_s << QString() << true << 1.0;
+        QTest::newRow("width infinite") << u"width"_s << u"inf"_s << true << 1.0;
+        QTest::newRow("height not a number") << u"height"_s << u"nan"_s << false << 1.0;
+        QTest::newRow("rotation missing") << u"rotation"_s << QString() << true << 1.0;
+        QTest::newRow("depth not a number") << u"depth"_s << u"top"_s << false << 1.0;
+        QTest::newRow("a text's font size missing") << u"fontSize"_s << QString() << false << 1.0;
+        // Finite as published, past what a double holds on a larger stage.
+        QTest::newRow("x infinite once scaled") << u"xpos"_s << u"1e308"_s << true << 2.0;
+        QTest::newRow("height infinite once scaled") << u"height"_s << u"-1.7e308"_s << false << 2.0;
+        QTest::newRow("font size infinite once scaled") << u"fontSize"_s << u"1e308"_s << false << 2.0;
     }
     void brokenElementsAreNoBoard()
     {
@@ -547,7 +559,8 @@ private slots:
             : field == u"depth"            ? &broken.depth
                                            : &broken.fontSize;
         *target = value;
-        QVERIFY(!GalleryReadBack::open({ textItem(), broken }, {}, galleryUrl, u"en"_s));
+        QFETCH(double, factor);
+        QVERIFY(!GalleryReadBack::open({ textItem(), broken }, { factor, factor }, galleryUrl, u"en"_s));
     }
 
     void aPicturesFontSizeIsNotRead()

@@ -3,6 +3,7 @@
 #include "platform/navigation/ViewNavigator.h"
 #include "platform/pictures/BitmapImage.h"
 #include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PictureLoader.h"
 #include "platform/popups/BusyIndicator.h"
 #include "platform/popups/CalloutContainer.h"
 #include "shell/BoardElement.h"
@@ -93,6 +94,10 @@ private slots:
     void cleanup()
     {
         m_fixture.reset();
+        // The rows' pictures still on their way arrive before the server goes: Qt leaves its part of
+        // a request behind when the network manager goes with the request unanswered, at the end of
+        // the run, and the leak check would report it.
+        QTRY_VERIFY(!PictureLoader::shared().isFetching());
         m_server.reset();
     }
 

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -303,6 +304,48 @@ private slots:
         unknown.insert(Row::typeKey, u"MyVideo"_s);
         QVERIFY(Row::readyDescriptor(unknown, scale, u"en"_s).isEmpty());
         QVERIFY(Row::ownDescriptor(unknown).isEmpty());
+    }
+
+    // A damaged row's numbers read as the store could have written them: past the range of a stored
+    // whole number, or not finite, they keep its end of the range (not a number: 0); what a stored
+    // row may hold stays as it is.
+    void aRowsNumbersReadWithinTheStoredRange_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<double>("read");
+        constexpr double most = std::numeric_limits<qint32>::max();
+        constexpr double least = std::numeric_limits<qint32>::min();
+        QTest::newRow("whole") << QVariant(-120) << -120.0;
+        QTest::newRow("a fraction") << QVariant(7.5) << 7.5;
+        QTest::newRow("the range's end") << QVariant(most) << most;
+        QTest::newRow("a large integer") << QVariant(qint64(1) << 60) << most;
+        QTest::newRow("a large negative real") << QVariant(-1e300) << least;
+        QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << most;
+        QTest::newRow("not a number") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 0.0;
+        QTest::newRow("a text of a large number") << QVariant(u" 1e300 "_s) << most;
+        QTest::newRow("a text of infinity") << QVariant(u"-inf"_s) << least;
+        QTest::newRow("a blob of infinity") << QVariant(QByteArray("inf")) << most;
+        QTest::newRow("a text of no number") << QVariant(u"abc"_s) << 0.0;
+        QTest::newRow("NULL") << QVariant() << 0.0;
+    }
+    void aRowsNumbersReadWithinTheStoredRange()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(double, read);
+        QVariantMap row = textRow(0, 0, 10, 10, 10, u"Verdana"_s);
+        for (const QString &key : { Row::xKey, Row::yKey, Row::widthKey, Row::heightKey, Row::rotationKey,
+                 Row::depthKey, Row::fontSizeKey, Row::filterColorKey, Row::filterSizeKey })
+            row.insert(key, stored);
+        const QVariantMap own = Row::ownDescriptor(row);
+        for (const QString &key : { u"x"_s, u"y"_s, u"width"_s, u"height"_s, u"rotation"_s, u"depth"_s,
+                 u"sizeValue"_s, u"filtercolor"_s, u"filtersize"_s })
+            QCOMPARE(own.value(key).toDouble(), read);
+        // A ready template's are scaled from there.
+        const QVariantMap ready = Row::readyDescriptor(row, { 2, 3 }, u"en"_s);
+        QCOMPARE(ready.value(u"x"_s).toDouble(), read * 2);
+        QCOMPARE(ready.value(u"y"_s).toDouble(), read * 3);
+        QCOMPARE(ready.value(u"height"_s).toDouble(), read * 2);
+        QCOMPARE(ready.value(u"sizeValue"_s).toDouble(), read * 2);
     }
 
     void aReadyTextsFaceComesFromItsName_data()

@@ -176,6 +176,29 @@ int icons(const QCommandLineParser &args, int jobs)
     }
     return finish(errors, u"%1 icons are in %2"_s.arg(expected.size()).arg(out));
 }
+// The app icon at every size of the desktop's icon theme, laid out as the theme's folders are
+// ("48x48/apps/quentaro.png"), for the install to copy under share/icons/hicolor.
+int appIcons(const QCommandLineParser &args, int jobs)
+{
+    const QString out = args.value(u"out"_s);
+    TaskPool pool(jobs);
+    const QStringList sizes = args.value(u"sizes"_s).split(u',', Qt::SkipEmptyParts);
+    for (const QString &text : sizes) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (!ok || size < 16 || size > 1024)
+            return finish({ u"not an icon size: %1"_s.arg(text) }, {});
+        const QString folder = u"%1/%2x%2/apps"_s.arg(out).arg(size);
+        if (!QDir().mkpath(folder))
+            return finish({ u"cannot make %1"_s.arg(folder) }, {});
+        pool.add([folder, size] {
+            QString error;
+            AtomicWriter::writePng(folder + u"/quentaro.png"_s, AppIconPainter::paint(size), &error);
+            return error;
+        });
+    }
+    return finish(pool.run(), u"%1 app icons are in %2"_s.arg(sizes.size()).arg(out));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -194,9 +217,11 @@ int main(int argc, char *argv[])
         "               (--emoji-font, --font for each text face, --out)\n"
         "  icons        one PNG per SVG given as arguments or in --list, and the\n"
         "               app icon _114.png when no _114.svg is given (--out)\n"
+        "  appicons     the app icon for the desktop's icon theme (--sizes, --out)\n"
         "  verify       checks a finished install folder (--assets, --icon-sources)"_s);
     args.addHelpOption();
-    args.addPositionalArgument(u"command"_s, u"catalogue, backgrounds, pictures, icons or verify"_s);
+    args.addPositionalArgument(
+        u"command"_s, u"catalogue, backgrounds, pictures, icons, appicons or verify"_s);
     args.addOptions({
         { u"out"_s, u"Folder to write into (created when missing)."_s, u"dir"_s },
         { u"db"_s, u"The built main database holding the symbols and affirm tables."_s, u"file"_s },
@@ -207,6 +232,7 @@ int main(int argc, char *argv[])
         { u"assets"_s, u"The install folder to verify."_s, u"dir"_s },
         { u"icon-sources"_s, u"Folder of the SVG icons whose PNG sizes verify checks."_s, u"dir"_s },
         { u"jobs"_s, u"Number of rendering threads (default: all cores)."_s, u"n"_s },
+        { u"sizes"_s, u"Icon sizes in pixels, separated by commas."_s, u"list"_s },
     });
     args.process(app);
 
@@ -252,6 +278,8 @@ int main(int argc, char *argv[])
         return pictures(args, emojiFamily, jobs);
     if (command == u"icons"_s)
         return icons(args, jobs);
+    if (command == u"appicons"_s)
+        return require({ u"sizes"_s }) ? appIcons(args, jobs) : 2;
     printErrors({ u"unknown command \"%1\"; see --help"_s.arg(command) });
     return 2;
 }

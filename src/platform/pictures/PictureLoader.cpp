@@ -17,6 +17,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The kinds of picture the app reads: its own boards and pictures are JPEG or PNG, and pictures of
+// the web come as these.
+bool isTakenFormat(const QByteArray &format)
+{
+    return format == "jpeg" || format == "png" || format == "gif" || format == "bmp";
+}
+
 // The decoder a file's name promises; empty when the name promises none.
 QByteArray namedFormat(const QString &file)
 {
@@ -53,6 +60,8 @@ QImage read(const QString &file, const QByteArray &format)
     // With a format named, a reader that may detect formats still asks every plugin whether it
     // reads that format, which loads them all.
     reader.setAutoDetectImageFormat(format.isEmpty());
+    // Without one, the content decides, not the name.
+    reader.setDecideFormatFromContent(format.isEmpty());
     return PictureLoader::decode(reader);
 }
 
@@ -139,6 +148,8 @@ void PictureLoader::decodeAhead(const QStringList &sources)
 
 QImage PictureLoader::decode(QImageReader &reader)
 {
+    if (!isTakenFormat(reader.format()))
+        return {};
     reader.setAutoTransform(true);
     const QSize claimed = reader.size();
     if (claimed.isValid()) {
@@ -158,6 +169,16 @@ QImage PictureLoader::decode(QImageReader &reader)
     if (qint64(picture.width()) * picture.height() > maxPixels)
         return {};
     return picture;
+}
+
+QImage PictureLoader::decodeData(const QByteArray &bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    return decode(reader);
 }
 
 QImage PictureLoader::decodeFile(const QString &file)
@@ -201,14 +222,7 @@ void PictureLoader::load(const QString &source, PictureCache *cache, QObject *re
 void PictureLoader::fetched(const QString &source, const HttpReply &reply)
 {
     const QList<Waiter> waiters = m_waiting.take(source);
-    QImage picture;
-    if (reply.ok) {
-        QBuffer body;
-        body.setData(reply.body);
-        body.open(QIODevice::ReadOnly);
-        QImageReader reader(&body);
-        picture = decode(reader);
-    }
+    const QImage picture = reply.ok ? decodeData(reply.body) : QImage();
     for (const Waiter &waiter : waiters) {
         if (waiter.cache)
             waiter.cache->insert(source, picture);

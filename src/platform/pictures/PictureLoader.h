@@ -26,6 +26,8 @@ public:
     explicit PictureLoader(QObject *parent = nullptr);
     // The loader shared by the whole app.
     static PictureLoader &shared();
+    // Whether a picture of the web is still on its way.
+    bool isFetching() const { return !m_waiting.isEmpty(); }
 
     static bool isWebAddress(const QString &source);
     // For a picture address from a server: the address when it is a web address (http or https),
@@ -47,12 +49,16 @@ public:
     static constexpr qint64 maxPixels = 24'000'000;
     static constexpr qint64 maxClaimedPixels = 256'000'000;
     // Decodes what reader reads within those bounds, turned as its EXIF data says; a null picture
-    // when it is refused or cannot be read.
+    // when it is refused or cannot be read. Only the kinds the app takes are decoded (JPEG, PNG, GIF,
+    // BMP), as the reader's format names them: any other kind is refused unread, since an SVG
+    // picture, for one, may draw files of this device into itself.
     static QImage decode(QImageReader &reader);
+    // Decodes a picture received whole (a web reply) by decode(), its kind judged by its content.
+    static QImage decodeData(const QByteArray &bytes);
 
     // Decodes a picture file within those bounds. A name ending in ".png" or ".jpg" is read with that decoder
     // alone, not by probing every image plugin the system has; should the content be of another kind, the
-    // content decides. A null picture when the file cannot be decoded.
+    // content decides, never the name. A null picture when the file cannot be decoded.
     static QImage decodeFile(const QString &file);
 
     // picture in the form the screen and the board draw fastest: with its alpha premultiplied, or

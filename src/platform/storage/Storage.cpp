@@ -16,7 +16,9 @@ QString Storage::installDir()
     if (QFileInfo(besideExecutable).isDir())
         return besideExecutable;
 #ifdef QUENTARO_INSTALLED_ASSETS
-    return QStringLiteral(QUENTARO_INSTALLED_ASSETS);
+    // Installed: the data folder of the same prefix as the executable.
+    return QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUENTARO_INSTALLED_ASSETS));
 #else
     return besideExecutable;
 #endif

@@ -12,7 +12,8 @@ class Storage final
 public:
     Storage() = delete;
 
-    // QUENTARO_ASSETS when set; else "assets" next to the executable; else the installed data folder.
+    // QUENTARO_ASSETS when set; else "assets" next to the executable (in the build); else the data
+    // folder of the prefix the executable is installed in ("../share/quentaro" from "bin/").
     static QString installDir();
     // The private storage folder (the application's data location); created when missing.
     static QString storageDir();

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,9 +77,15 @@ quint32 read(const QString &text)
 
 quint32 read(const QVariant &value)
 {
-    // Stored boards give colours as numbers; records and rows give them as text.
-    if (value.isValid() && value.typeId() != QMetaType::QString && value.canConvert<double>())
-        return quint32(qint64(value.toDouble())) & RgbMask;
+    // Stored boards give colours as numbers; records and rows give them as text. A number is cut
+    // toward zero and keeps its lowest 24 bits, as the digits of a long text do; one that is not
+    // finite reads as black.
+    if (value.isValid() && value.typeId() != QMetaType::QString && value.canConvert<double>()) {
+        const double number = std::trunc(value.toDouble());
+        if (!std::isfinite(number))
+            return 0;
+        return quint32(qint32(std::fmod(number, double(RgbMask + 1)))) & RgbMask;
+    }
     return read(value.toString());
 }
 

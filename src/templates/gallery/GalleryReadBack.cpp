@@ -57,6 +57,11 @@ std::optional<GalleryReadBack::Element> opened(const GalleryElement &item,
     element.depth = *depth;
     element.name = item.name;
 
+    // A number finite as published can pass what a double holds once scaled to a larger stage.
+    if (!std::isfinite(element.x) || !std::isfinite(element.y) || !std::isfinite(element.width)
+        || !std::isfinite(element.height))
+        return std::nullopt;
+
     if (element.kind == Element::Kind::Text) {
         const auto size = finiteNumber(item.fontSize);
         if (!size)
@@ -66,6 +71,8 @@ std::optional<GalleryReadBack::Element> opened(const GalleryElement &item,
         element.fontWeight = item.fontWeight;
         element.fontStyle = item.fontStyle;
         element.sizeValue = *size * scale.width;
+        if (!std::isfinite(element.sizeValue))
+            return std::nullopt;
         element.color = item.color;
     } else {
         element.typeSymbol = item.typeSymbol;
@@ -83,7 +90,11 @@ std::optional<GalleryReadBack::Scale> GalleryReadBack::scale(
     const auto height = finiteNumber(board.height);
     if (!width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
-    return Scale { wStage / *width, hStage / *height };
+    // A size so small that the factor is no finite number scales nothing.
+    const Scale factors { wStage / *width, hStage / *height };
+    if (!std::isfinite(factors.width) || !std::isfinite(factors.height))
+        return std::nullopt;
+    return factors;
 }
 
 QString GalleryReadBack::galleryHost(const QString &galleryUrl)

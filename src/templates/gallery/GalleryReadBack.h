@@ -59,7 +59,7 @@ public:
     };
 
     // The factors for a board read on a stage of wStage x hStage; nullopt when the board's size is
-    // not a pair of positive numbers.
+    // not a pair of positive numbers or so small that a factor is not finite.
     static std::optional<Scale> scale(const GalleryBoard &board, double wStage, double hStage);
 
     // The host part of the gallery's address: the text after the scheme.
@@ -73,7 +73,7 @@ public:
     static QString backgroundImage(const QString &bgimage, const QString &localeDir);
 
     // The elements that are rebuilt (texts and pictures, in published order) and the highest depth;
-    // nullopt when a rebuilt element's number is missing or not a finite number.
+    // nullopt when a rebuilt element's number is missing or not a finite number, also once scaled.
     static std::optional<Board> open(const QList<GalleryElement> &items, const Scale &scale,
         const QString &galleryUrl, const QString &localeDir);
 };

@@ -59,10 +59,10 @@ std::optional<int> pageNumber(const QString &text)
     return number;
 }
 
-// The text itself when it is an address the app may load, else "".
+// The text without the blanks around it when it is an address the app may load, else "".
 QString openableText(const QString &text)
 {
-    return GalleryReplies::openableAddress(text).isEmpty() ? QString() : text;
+    return GalleryReplies::openableAddress(text).isEmpty() ? QString() : text.trimmed();
 }
 
 // Each text of a record is the child of the same name.
@@ -208,8 +208,8 @@ std::optional<QString> GalleryReplies::readBoardPicture(const QByteArray &body)
     const QString filename = variables->value(u"filename"_s);
     if (base.isEmpty() || filename.isEmpty())
         return std::nullopt;
-    const QString address = u"http://"_s + base + filename;
-    if (openableAddress(address).isEmpty())
+    const QString address = openableText(u"http://"_s + base.trimmed() + filename.trimmed());
+    if (address.isEmpty())
         return std::nullopt;
     return address;
 }

@@ -33,7 +33,8 @@ public:
     // The folder for own pictures from the server check, when its status is "ok" and the folder is a
     // path on the server ("/..."); nullopt for any other answer.
     static std::optional<QString> readServerCheck(const QByteArray &body);
-    // The web address of the uploaded board picture: "http://" + base + filename.
+    // The web address of the uploaded board picture: "http://" + base + filename, each without the
+    // blanks around it.
     static std::optional<QString> readBoardPicture(const QByteArray &body);
     // The reply to a new post; its page address (empty unless http or https). Nullopt when the reply
     // is not a list of variables.

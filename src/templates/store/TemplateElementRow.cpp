@@ -5,6 +5,8 @@
 #include "shell/ElementDescriptor.h"
 #include "shell/TextStyleRecord.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,6 +15,20 @@ namespace {
 
 using Keys = ElementDescriptor;
 using Row = TemplateElementRow;
+
+// A stored number as the store could have written it: what a damaged row holds past the range of a
+// stored whole number, or not finite, reads as StoredNumber stores such a value; a number within the
+// range, and what is no number at all (which the editor reads as 0), stay as they are.
+QVariant storedNumber(const QVariant &value)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber
+        || (std::isfinite(number) && number >= std::numeric_limits<qint32>::min()
+            && number <= std::numeric_limits<qint32>::max()))
+        return value;
+    return StoredNumber::whole(number);
+}
 
 QString tag(BoardElement::Kind kind)
 {
@@ -23,16 +39,17 @@ QString tag(BoardElement::Kind kind)
 // or scaled.
 QVariantMap common(const QVariantMap &row, const std::optional<Row::Scale> &scale)
 {
+    const auto number = [&row](const QString &key) { return storedNumber(row.value(key)); };
     const auto scaled
-        = [&row](const QString &key, double factor) { return QVariant(row.value(key).toDouble() * factor); };
+        = [&number](const QString &key, double factor) { return QVariant(number(key).toDouble() * factor); };
     QVariantMap descriptor {
         { Keys::typeKey, row.value(Row::typeKey) },
-        { Keys::xKey, row.value(Row::xKey) },
-        { Keys::yKey, row.value(Row::yKey) },
-        { Keys::widthKey, row.value(Row::widthKey) },
-        { Keys::heightKey, row.value(Row::heightKey) },
-        { Keys::rotationKey, row.value(Row::rotationKey) },
-        { Keys::depthKey, row.value(Row::depthKey) },
+        { Keys::xKey, number(Row::xKey) },
+        { Keys::yKey, number(Row::yKey) },
+        { Keys::widthKey, number(Row::widthKey) },
+        { Keys::heightKey, number(Row::heightKey) },
+        { Keys::rotationKey, number(Row::rotationKey) },
+        { Keys::depthKey, number(Row::depthKey) },
         { Keys::nameKey, row.value(Row::nameKey) },
     };
     if (scale) {
@@ -138,16 +155,16 @@ QVariantMap TemplateElementRow::ownDescriptor(const QVariantMap &row)
     QVariantMap descriptor = common(row, std::nullopt);
     const auto effect = [&] {
         descriptor.insert(TextStyleRecord::effectTypeKey, row.value(filterTypeKey));
-        descriptor.insert(TextStyleRecord::effectColorKey, row.value(filterColorKey));
+        descriptor.insert(TextStyleRecord::effectColorKey, storedNumber(row.value(filterColorKey)));
         descriptor.insert(TextStyleRecord::effectKnockoutKey, row.value(filterKnockoutKey));
-        descriptor.insert(TextStyleRecord::effectSizeKey, row.value(filterSizeKey));
+        descriptor.insert(TextStyleRecord::effectSizeKey, storedNumber(row.value(filterSizeKey)));
     };
     if (type == tag(BoardElement::Kind::Text)) {
         descriptor.insert(Keys::textKey, row.value(sourceKey));
         descriptor.insert(TextStyleRecord::familyKey, row.value(fontFamilyKey));
         descriptor.insert(TextStyleRecord::weightKey, row.value(fontWeightKey));
         descriptor.insert(TextStyleRecord::styleKey, row.value(fontStyleKey));
-        descriptor.insert(TextStyleRecord::sizeKey, row.value(fontSizeKey));
+        descriptor.insert(TextStyleRecord::sizeKey, storedNumber(row.value(fontSizeKey)));
         descriptor.insert(Keys::colorKey, row.value(colorKey));
         effect();
     } else if (type == tag(BoardElement::Kind::Picture)) {
@@ -181,7 +198,8 @@ QVariantMap TemplateElementRow::readyDescriptor(
         descriptor.insert(TextStyleRecord::familyKey, face.family);
         descriptor.insert(TextStyleRecord::weightKey, face.weight);
         descriptor.insert(TextStyleRecord::styleKey, face.style);
-        descriptor.insert(TextStyleRecord::sizeKey, row.value(fontSizeKey).toDouble() * scale.width);
+        descriptor.insert(
+            TextStyleRecord::sizeKey, storedNumber(row.value(fontSizeKey)).toDouble() * scale.width);
         descriptor.insert(Keys::colorKey, row.value(colorKey));
         noEffect();
     } else if (type == tag(BoardElement::Kind::Picture)) {

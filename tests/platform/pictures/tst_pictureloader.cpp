@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -30,6 +31,13 @@ QByteArray pngOf(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray encoded(const QImage &picture, const char *format)
@@ -214,6 +222,41 @@ private slots:
         QVERIFY(failed.count() == 1 || failed.wait());
         QVERIFY(!image.isLoaded());
         QCOMPARE(image.sourceWidth(), 0);
+    }
+
+    // Only pictures of the kinds the app takes are decoded, judged by their content: an SVG drawing,
+    // whatever its name, would draw a picture file of this device into itself (and from there into a
+    // board that may be published).
+    void aDrawingThatNamesAFileOfTheDeviceLoadsNothing_data()
+    {
+        QTest::addColumn<bool>("fromTheWeb");
+        QTest::newRow("from the web") << true;
+        QTest::newRow("an own picture") << false;
+    }
+    void aDrawingThatNamesAFileOfTheDeviceLoadsNothing()
+    {
+        QFETCH(bool, fromTheWeb);
+        const QString secret = Storage::storageDir() + u"/boards/secret.png"_s;
+        QVERIFY(writeFile(secret, pngOf({ 40, 40 }, Qt::red)));
+        const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' "
+                                   "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
+                                   "<image width='40' height='40' xlink:href='"
+            + secret.toUtf8() + "'/></svg>";
+        QString source;
+        if (fromTheWeb) {
+            m_server.reply("GET", "/drawing.png", FakeHttpResponse { 200, "image/png", drawing, false });
+            source = m_server.baseUrl() + u"/drawing.png"_s;
+        } else {
+            QVERIFY(writeFile(Storage::storageDir() + u"/mysymbols/mydrawing.png"_s, drawing));
+            source = StorageUrl::fromRelativePath(u"mysymbols/mydrawing.png"_s);
+        }
+
+        BitmapImage image;
+        QSignalSpy failed(&image, &BitmapImage::ioError);
+        image.setSource(source);
+        QVERIFY(failed.count() == 1 || failed.wait());
+        QVERIFY(!image.isLoaded());
+        QVERIFY(image.picture().isNull());
     }
 
     // A picture reply past its bound loads nothing, and is read no further than the bound.

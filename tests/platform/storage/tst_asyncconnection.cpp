@@ -200,7 +200,9 @@ private slots:
                     u"INSERT INTO big (id, text) VALUES (?, ?)"_s, { i, QString(200, QChar(u'a' + i % 26)) });
             Waiter committed;
             writer.execute(u"COMMIT"_s, {}, this, committed.handler());
-            QVERIFY(committed.wait() && committed.result.ok);
+            // Two thousand statements before it: on a build with the sanitizers, on a busy machine,
+            // far more than the usual wait.
+            QVERIFY(committed.wait(60000) && committed.result.ok);
         }
         QVERIFY(SqliteDamage::damageMiddleOfTable(file, u"big"_s) > 0);
 
