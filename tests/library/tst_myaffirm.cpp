@@ -432,15 +432,7 @@ private:
         return texts;
     }
 
-    void tapRow(MyAffirm *view, int index)
-    {
-        QListWidgetItem *item = view->affList()->item(index);
-        view->affList()->scrollToItem(item);
-        // A touch on the row's text, away from its delete image.
-        const QRect rect = view->affList()->visualItemRect(item);
-        TestSupport::tap(
-            view->affList()->viewport(), QPoint(rect.left() + rect.width() / 3, rect.center().y()));
-    }
+    void tapRow(MyAffirm *view, int index) { TestSupport::tapRow(view->affList(), index); }
 
     void answer(MyAffirm *view, bool second)
     {

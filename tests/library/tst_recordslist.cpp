@@ -365,14 +365,7 @@ private:
         return names;
     }
 
-    void tapRow(RecordsList *view, int index)
-    {
-        QListWidgetItem *item = view->recordsList()->item(index);
-        view->recordsList()->scrollToItem(item);
-        const QRect rect = view->recordsList()->visualItemRect(item);
-        TestSupport::tap(
-            view->recordsList()->viewport(), QPoint(rect.left() + rect.width() / 3, rect.center().y()));
-    }
+    void tapRow(RecordsList *view, int index) { TestSupport::tapRow(view->recordsList(), index); }
 
     void answer(RecordsList *view, bool second)
     {
