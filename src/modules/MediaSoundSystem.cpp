@@ -7,11 +7,26 @@
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <cstdio>
+#include <stdlib.h> // on_exit
+#include <unistd.h>
 #include <utility>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QUENTARO_LEAK_CHECKED 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define QUENTARO_LEAK_CHECKED 1
+#endif
+#ifdef QUENTARO_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -220,10 +235,35 @@ public:
     }
 };
 
+// Qt Multimedia 6.4 closes its PulseAudio connection among a program's last destructors without
+// taking the lock of the connection's own thread, and that thread may be handling a message of the
+// server right then (a sound that just stopped, a volume changed by the desktop): now and then the
+// program aborts or crashes on its way out, in one of PulseAudio's checks. By then the app has
+// closed and saved everything, and its application object is gone. So a program that has used
+// sound ends at that moment, with the status it ends with, before the libraries' destructors run.
+void endBeforeTheLibrariesTearDown(int status, void *)
+{
+    std::fflush(nullptr);
+#ifdef QUENTARO_LEAK_CHECKED
+    // The leak check would have run after those destructors; what they would free is still held.
+    __lsan_do_leak_check();
+#endif
+    ::_exit(status);
+}
+
+// Run as the application object goes: an exit handler registered after all the libraries' own,
+// which are created on their first use, runs before all of them.
+void endBeforeTheLibrariesOnExit()
+{
+    ::on_exit(endBeforeTheLibrariesTearDown, nullptr);
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT SoundSystem *quentaroSoundSystem()
 {
     static MediaSoundSystem system;
+    static const bool endsBeforeTheLibraries = (qAddPostRoutine(endBeforeTheLibrariesOnExit), true);
+    Q_UNUSED(endsBeforeTheLibraries);
     return &system;
 }
