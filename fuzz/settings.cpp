@@ -1,11 +1,13 @@
 // The settings file: whatever it holds, every edition constant is one of its choices, the language a
-// plain folder name, and every number within its bounds; what is refused keeps its default.
+// plain folder name, every number within its bounds, and every address a web address with a host
+// (store pages also market addresses); what is refused keeps its default.
 #include "platform/device/Settings.h"
 
 #include "support/FuzzSupport.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cmath>
 
@@ -39,5 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(
         settings.screenDensity == 0 || (settings.screenDensity >= 50 && settings.screenDensity <= 1000),
         QString::number(settings.screenDensity));
+    const auto hasHostAndScheme = [](const QString &text, bool storePage) {
+        const QUrl address(text, QUrl::StrictMode);
+        const QString scheme = address.scheme().toLower();
+        return address.isValid() && !address.host().isEmpty()
+            && (scheme == u"http" || scheme == u"https" || (storePage && scheme == u"market"));
+    };
+    for (const QString &address : { settings.adXmlUrl, settings.adImageUrl, settings.assetsUrl,
+             settings.galleryUrl, settings.makerSiteUrl, settings.pictureSearchUrl })
+        FUZZ_CHECK(hasHostAndScheme(address, false), address);
+    const StorePages &pages = settings.secondAppPages;
+    for (const QString &address :
+        { settings.appUrl, pages.appleEn, pages.appleRu, pages.googleEn, pages.googleRu, pages.amazon })
+        FUZZ_CHECK(hasHostAndScheme(address, true), address);
     return 0;
 }

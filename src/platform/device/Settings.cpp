@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <optional>
 
@@ -42,6 +43,24 @@ void readText(const QSettings &ini, const QString &key, QString &value)
 {
     if (ini.contains(key))
         value = ini.value(key).toString();
+}
+
+// An address of one of schemes with a host, such as the app asks a server at or opens in the browser
+// or the store; anything else (a file, another program's scheme, no host) is refused.
+void readAddress(const QSettings &ini, const QString &key, const QStringList &schemes, QString &value)
+{
+    if (!ini.contains(key))
+        return;
+    // An address with a comma, which QSettings takes for a list, is put together again as it stood.
+    const QVariant read = ini.value(key);
+    const QString text
+        = (read.typeId() == QMetaType::QStringList ? read.toStringList().join(u',') : read.toString())
+              .trimmed();
+    const QUrl address(text, QUrl::StrictMode);
+    if (address.isValid() && schemes.contains(address.scheme().toLower()) && !address.host().isEmpty())
+        value = text;
+    else
+        refuse(key, text, u"an address of "_s + schemes.join(u", "_s) + u" with a host"_s, value);
 }
 
 // One of choices; any other text is refused.
@@ -110,21 +129,23 @@ Settings::Settings(const QString &iniFile)
     readFolderName(ini, u"edition/locale"_s, localeDir);
     readChoice(ini, u"edition/store"_s, { u"google"_s, u"apple"_s, u"amazon"_s }, store);
     readText(ini, u"edition/app_id"_s, appId);
-    readText(ini, u"edition/app_url"_s, appUrl);
+    const QStringList web { u"http"_s, u"https"_s };
+    const QStringList storePage { u"http"_s, u"https"_s, u"market"_s };
+    readAddress(ini, u"edition/app_url"_s, storePage, appUrl);
 
-    readText(ini, u"services/ad_xml_url"_s, adXmlUrl);
-    readText(ini, u"services/ad_image_url"_s, adImageUrl);
-    readText(ini, u"services/assets_url"_s, assetsUrl);
-    readText(ini, u"services/gallery_url"_s, galleryUrl);
-    readText(ini, u"services/maker_site_url"_s, makerSiteUrl);
-    readText(ini, u"services/picture_search_url"_s, pictureSearchUrl);
+    readAddress(ini, u"services/ad_xml_url"_s, web, adXmlUrl);
+    readAddress(ini, u"services/ad_image_url"_s, web, adImageUrl);
+    readAddress(ini, u"services/assets_url"_s, web, assetsUrl);
+    readAddress(ini, u"services/gallery_url"_s, web, galleryUrl);
+    readAddress(ini, u"services/maker_site_url"_s, web, makerSiteUrl);
+    readAddress(ini, u"services/picture_search_url"_s, web, pictureSearchUrl);
     readText(ini, u"services/facebook_app_id"_s, facebookAppId);
 
-    readText(ini, u"store_pages/apple_en"_s, secondAppPages.appleEn);
-    readText(ini, u"store_pages/apple_ru"_s, secondAppPages.appleRu);
-    readText(ini, u"store_pages/google_en"_s, secondAppPages.googleEn);
-    readText(ini, u"store_pages/google_ru"_s, secondAppPages.googleRu);
-    readText(ini, u"store_pages/amazon"_s, secondAppPages.amazon);
+    readAddress(ini, u"store_pages/apple_en"_s, storePage, secondAppPages.appleEn);
+    readAddress(ini, u"store_pages/apple_ru"_s, storePage, secondAppPages.appleRu);
+    readAddress(ini, u"store_pages/google_en"_s, storePage, secondAppPages.googleEn);
+    readAddress(ini, u"store_pages/google_ru"_s, storePage, secondAppPages.googleRu);
+    readAddress(ini, u"store_pages/amazon"_s, storePage, secondAppPages.amazon);
 
     readInt(ini, u"startup/splash_minimum_ms"_s, 0, splashLongestMs, splashMinimumMs);
 

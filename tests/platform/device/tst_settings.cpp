@@ -130,6 +130,36 @@ private slots:
         row("locale parent", edition, u"locale"_s, u".."_s, u"en"_s, true);
         row("locale this folder", edition, u"locale"_s, u"."_s, u"en"_s, true);
         row("locale empty", edition, u"locale"_s, QString(), u"en"_s, true);
+
+        // Addresses the app asks a server at, or opens in the browser or the store: only web addresses
+        // with a host, and market addresses for store pages.
+        const QString services = u"services"_s;
+        const QString gallery = u"gallery_url"_s;
+        const QString galleryDefault = Settings().galleryUrl;
+        row("gallery http", services, gallery, u"http://127.0.0.1:8080"_s, u"http://127.0.0.1:8080"_s, false);
+        row("gallery https", services, gallery, u"https://Gallery.example.com/q"_s,
+            u"https://Gallery.example.com/q"_s, false);
+        row("gallery capital scheme", services, gallery, u"HTTP://example.com"_s, u"HTTP://example.com"_s,
+            false);
+        row("gallery file", services, gallery, u"file:///home/someone/.ssh"_s, galleryDefault, true);
+        row("gallery no scheme", services, gallery, u"gallery.example.com"_s, galleryDefault, true);
+        row("gallery ftp", services, gallery, u"ftp://example.com"_s, galleryDefault, true);
+        row("gallery no host", services, gallery, u"http:///etc/passwd"_s, galleryDefault, true);
+        row("gallery qrc", services, gallery, u"qrc:/db/main.sql"_s, galleryDefault, true);
+        row("gallery market", services, gallery, u"market://details?id=x"_s, galleryDefault, true);
+        row("gallery empty", services, gallery, QString(), galleryDefault, true);
+        row("picture search with a comma", services, u"picture_search_url"_s,
+            u"https://example.com/?t=a,b&q="_s, u"https://example.com/?t=a,b&q="_s, false);
+        row("picture search script", services, u"picture_search_url"_s, u"javascript:alert(1)"_s,
+            Settings().pictureSearchUrl, true);
+        const QString storePages = u"store_pages"_s;
+        row("store page market", storePages, u"google_en"_s, u"market://details?id=a.b"_s,
+            u"market://details?id=a.b"_s, false);
+        row("store page web", storePages, u"google_en"_s, u"https://example.com/a"_s,
+            u"https://example.com/a"_s, false);
+        row("store page file", storePages, u"google_en"_s, u"file:///usr/bin/xterm"_s,
+            Settings().secondAppPages.googleEn, true);
+        row("app page other program", edition, u"app_url"_s, u"ssh://example.com"_s, Settings().appUrl, true);
     }
     void valuesAreKeptWithinTheirBounds()
     {
@@ -162,6 +192,14 @@ private slots:
                 return settings.os;
             if (key == u"store")
                 return settings.store;
+            if (key == u"gallery_url")
+                return settings.galleryUrl;
+            if (key == u"picture_search_url")
+                return settings.pictureSearchUrl;
+            if (key == u"google_en")
+                return settings.secondAppPages.googleEn;
+            if (key == u"app_url")
+                return settings.appUrl;
             return settings.localeDir;
         }();
         QCOMPARE(read, expected);
