@@ -89,8 +89,8 @@ private slots:
         file.close();
 
         // Qt's audio library raced its own sound thread at a program's end now and then, more often
-        // when several programs end at once; unmended, about one run in three of 200 such ends saw a
-        // program abort or crash. 320 ends here.
+        // when several programs end at once, and more on a busy machine. Unmended, one run of this test
+        // in ten (one in three under load) saw one of its 320 programs abort or crash.
         constexpr int Rounds = 40;
         constexpr int AtOnce = 8;
         for (int round = 0; round < Rounds; ++round) {
