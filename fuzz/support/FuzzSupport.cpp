@@ -168,10 +168,6 @@ bool liesInside(const QString &root, const QString &path)
         == realRoot.end();
 }
 
-} // namespace Fuzz
-
-namespace Fuzz {
-
 void checkOutsideSource(const QString &source)
 {
     if (PictureLoader::isWebAddress(source))

@@ -70,9 +70,9 @@ public:
 
     // The element descriptor of a stored row, its numbers as the store could have written them (past
     // the range of a stored whole number, or not finite, as StoredNumber stores such a value): an own
-    // template's as stored; a ready template's scaled
-    // (the height by the width's factor), its face read from its face name, its pictures inside the
-    // language folder and without effect. An empty map for a row of no element kind.
+    // template's as stored; a ready template's scaled (the height by the width's factor), its face
+    // read from its face name, its pictures inside the language folder and without effect. An empty
+    // map for a row of no element kind.
     static QVariantMap ownDescriptor(const QVariantMap &row);
     static QVariantMap readyDescriptor(const QVariantMap &row, const Scale &scale, const QString &localeDir);
 };
